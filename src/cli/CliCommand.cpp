@@ -1,0 +1,96 @@
+#include "CliCommand.h"
+
+#include "ColorText.h"
+
+std::vector<TCliCommand>& CliCommands()
+{
+    static std::vector<TCliCommand> commands;
+    return commands;
+}
+
+namespace cli {
+
+QString TakeOption(QStringList& args, const QString& name, const QString& fallback)
+{
+    const QString eq = name + QLatin1Char('=');
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == name) {
+            if (i + 1 >= args.size())
+                throw TUsageError(QStringLiteral("option %1 needs a value").arg(name).toStdString());
+            const QString v = args[i + 1];
+            args.remove(i, 2);
+            return v;
+        }
+        if (args[i].startsWith(eq)) {
+            const QString v = args[i].mid(eq.size());
+            args.removeAt(i);
+            return v;
+        }
+    }
+    return fallback;
+}
+
+bool TakeFlag(QStringList& args, const QString& name)
+{
+    return args.removeAll(name) > 0;
+}
+
+void RejectOptions(const QStringList& args)
+{
+    for (const QString& a : args)
+        if (a.startsWith(QLatin1String("--")))
+            throw TUsageError(QStringLiteral("unknown option: %1").arg(a).toStdString());
+}
+
+TColor ParseColor(const QString& arg)
+{
+    TColor c = 0;
+    if (!TryHexToColor(arg, c))
+        throw TUsageError(QStringLiteral("not a colour: '%1'").arg(arg).toStdString());
+    return c;
+}
+
+std::vector<TColor> ParseColors(const QStringList& args)
+{
+    std::vector<TColor> out;
+    for (const QString& a : args)
+        out.push_back(ParseColor(a));
+    return out;
+}
+
+int ParseInt(const QString& text, const QString& what, int lo, int hi)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < lo || v > hi)
+        throw TUsageError(QStringLiteral("%1 must be an integer from %2 to %3, not '%4'")
+                              .arg(what).arg(lo).arg(hi).arg(text).toStdString());
+    return v;
+}
+
+double ParseDouble(const QString& text, const QString& what)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok)
+        throw TUsageError(QStringLiteral("%1 must be a number, not '%2'").arg(what, text).toStdString());
+    return v;
+}
+
+QString Hex(TColor c)
+{
+    return HexValueText(c, false);
+}
+
+QString Num(double v)
+{
+    return QString::number(v, 'g', 17);
+}
+
+void PrintColors(TCliContext& ctx, const std::vector<TColor>& colors)
+{
+    for (TColor c : colors)
+        ctx.out << Hex(c) << '\n';
+}
+
+} // namespace cli

@@ -1,0 +1,63 @@
+#pragma once
+// The command registry of tintora-cli. Each command file registers itself with a static
+// TCliRegistrar, so a subsystem adds its commands without touching the others.
+
+#include "ColorTypes.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <stdexcept>
+#include <vector>
+
+// A bad command line: exit status 2.
+struct TUsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// Any other failure: exit status 1.
+struct TCliFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct TCliContext {
+    QTextStream& out;
+    QTextStream& err;
+};
+
+using TCliRun = int (*)(QStringList args, TCliContext& ctx);
+
+struct TCliCommand {
+    const char* name;
+    const char* usage;   // one line, after "tintora-cli NAME "
+    TCliRun run;
+};
+
+std::vector<TCliCommand>& CliCommands();
+
+struct TCliRegistrar {
+    explicit TCliRegistrar(const TCliCommand& command) { CliCommands().push_back(command); }
+};
+
+// Argument helpers shared by the commands.
+namespace cli {
+
+// Removes "--name VALUE" (or "--name=VALUE") from args; returns the value or `fallback`.
+QString TakeOption(QStringList& args, const QString& name, const QString& fallback = {});
+// Removes "--name"; true when it was there.
+bool TakeFlag(QStringList& args, const QString& name);
+// Fails with a usage error when an unknown "--option" is left.
+void RejectOptions(const QStringList& args);
+// Parses hex colour text; a usage error naming the argument when it does not parse.
+TColor ParseColor(const QString& arg);
+std::vector<TColor> ParseColors(const QStringList& args);
+// An integer in [lo, hi]; a usage error naming the option otherwise.
+int ParseInt(const QString& text, const QString& what, int lo, int hi);
+double ParseDouble(const QString& text, const QString& what);
+// Six upper-case hex digits.
+QString Hex(TColor c);
+// A double with 17 significant digits.
+QString Num(double v);
+void PrintColors(TCliContext& ctx, const std::vector<TColor>& colors);
+
+} // namespace cli

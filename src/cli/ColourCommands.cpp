@@ -1,0 +1,168 @@
+// Commands of the colour model: convert, info, vary, sort, snap.
+
+#include "CliCommand.h"
+
+#include "ColorText.h"
+#include "HSLUtils.h"
+#include "RichColor.h"
+#include "Variation.h"
+#include "WebColors.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace cli;
+
+namespace {
+
+struct TNamed {
+    const char* name;
+    int value;
+};
+
+constexpr TNamed FormatNames[] = {
+    {"hex", cfHex}, {"rgb", cfRGB}, {"hsb", cfHSB}, {"hsl", cfHSL},
+    {"cmyk", cfCMYK}, {"vb", cfVisualBasic}, {"delphi", cfDelphi}};
+
+constexpr TNamed VariationNames[] = {
+    {"lighttodark", vtLightToDark}, {"brighter", vtBrighter}, {"lighter", vtLighter},
+    {"darker", vtDarker}, {"moresat", vtMoreSat}, {"lesssat", vtLessSat},
+    {"moresatdark", vtMoreSatDark}, {"lesssatlight", vtLessSatLight},
+    {"cooler", vtCooler}, {"warmer", vtWarmer}};
+
+constexpr TNamed SortKeys[] = {{"hue", 0}, {"saturation", 1}, {"brightness", 2}};
+
+template <size_t N>
+int Lookup(const TNamed (&table)[N], const QString& text, const char* what)
+{
+    QStringList names;
+    for (const TNamed& n : table) {
+        if (text == QLatin1String(n.name))
+            return n.value;
+        names << QLatin1String(n.name);
+    }
+    throw TUsageError(QStringLiteral("unknown %1 '%2' (one of %3)")
+                          .arg(QLatin1String(what), text, names.join(QLatin1Char('|')))
+                          .toStdString());
+}
+
+std::vector<TColor> NeedColors(const QStringList& args)
+{
+    RejectOptions(args);
+    if (args.isEmpty())
+        throw TUsageError("no colours given");
+    return ParseColors(args);
+}
+
+int RunConvert(QStringList args, TCliContext& ctx)
+{
+    const auto format = static_cast<TColorValueFmt>(
+        Lookup(FormatNames, TakeOption(args, QStringLiteral("--format"), QStringLiteral("hex")), "format"));
+    const int style = ParseInt(TakeOption(args, QStringLiteral("--style"), QStringLiteral("0")),
+        QStringLiteral("--style"), 0, 2);
+    for (TColor c : NeedColors(args))
+        ctx.out << ColorValueText(format, style, c) << '\n';
+    return 0;
+}
+
+QJsonObject InfoObject(TColor c)
+{
+    const THSB hsb = ColorToHSB(c);
+    const THSLInt hsl = ColorToHSLRange(c);
+    const TCMYK k = ColorToCMYK(c);
+    return QJsonObject{
+        {"hex", Hex(c)},
+        {"hsb", QJsonArray{hsb.H, hsb.S, hsb.B}},
+        {"hsl", QJsonArray{hsl.H, hsl.S, hsl.L}},
+        {"cmyk", QJsonArray{k.C, k.M, k.Y, k.K}},
+        {"hexLabel", HexLabel(c)},
+        {"rgbLabel", RGBLabel(c)},
+        {"hsbLabel", ColorHSBLabel(c)},
+        {"hslLabel", HSLLabel(c)},
+        {"cmykLabel", CMYKLabel(c)},
+        {"websafe", Hex(WebSafeColor(c))},
+        {"websmart", Hex(WebSmartColor(c))},
+    };
+}
+
+int RunInfo(QStringList args, TCliContext& ctx)
+{
+    const bool json = TakeFlag(args, QStringLiteral("--json"));
+    const auto colors = NeedColors(args);
+    if (json) {
+        QJsonArray all;
+        for (TColor c : colors)
+            all.append(InfoObject(c));
+        ctx.out << QJsonDocument(all).toJson(QJsonDocument::Indented);
+        return 0;
+    }
+    bool first = true;
+    for (TColor c : colors) {
+        if (!first)
+            ctx.out << '\n';
+        first = false;
+        const THSB hsb = ColorToHSB(c);
+        const THSLInt hsl = ColorToHSLRange(c);
+        const TCMYK k = ColorToCMYK(c);
+        ctx.out << Hex(c) << '\n'
+                << "hsb " << Num(hsb.H) << ' ' << Num(hsb.S) << ' ' << Num(hsb.B) << '\n'
+                << "hsl " << hsl.H << ' ' << hsl.S << ' ' << hsl.L << '\n'
+                << "cmyk " << k.C << ' ' << k.M << ' ' << k.Y << ' ' << k.K << '\n'
+                << HexLabel(c) << '\n'
+                << RGBLabel(c) << '\n'
+                << ColorHSBLabel(c) << '\n'
+                << HSLLabel(c) << '\n'
+                << CMYKLabel(c) << '\n'
+                << "websafe " << Hex(WebSafeColor(c)) << '\n'
+                << "websmart " << Hex(WebSmartColor(c)) << '\n';
+    }
+    return 0;
+}
+
+int RunVary(QStringList args, TCliContext& ctx)
+{
+    const QString kindText = TakeOption(args, QStringLiteral("--kind"));
+    const QString amountText = TakeOption(args, QStringLiteral("--amount"));
+    if (kindText.isEmpty() || amountText.isEmpty())
+        throw TUsageError("--kind and --amount are required");
+    const auto kind = static_cast<TVariationType>(Lookup(VariationNames, kindText, "kind"));
+    const double t = ParseDouble(amountText, QStringLiteral("--amount"));
+    std::vector<TColor> out;
+    for (TColor c : NeedColors(args))
+        out.push_back(VariationColor(c, kind, t));
+    PrintColors(ctx, out);
+    return 0;
+}
+
+int RunSort(QStringList args, TCliContext& ctx)
+{
+    const int key = Lookup(SortKeys, TakeOption(args, QStringLiteral("--by"), QStringLiteral("hue")), "sort key");
+    TRichColorList list;
+    for (TColor c : NeedColors(args))
+        list.AddColor(c);
+    list.Sort(key);
+    PrintColors(ctx, list.Colors());
+    return 0;
+}
+
+int RunSnap(QStringList args, TCliContext& ctx)
+{
+    const bool safe = TakeFlag(args, QStringLiteral("--websafe"));
+    const bool smart = TakeFlag(args, QStringLiteral("--websmart"));
+    if (safe == smart)
+        throw TUsageError("give exactly one of --websafe and --websmart");
+    std::vector<TColor> out;
+    for (TColor c : NeedColors(args))
+        out.push_back(safe ? WebSafeColor(c) : WebSmartColor(c));
+    PrintColors(ctx, out);
+    return 0;
+}
+
+const TCliRegistrar convertCmd({"convert", "[--format hex|rgb|hsb|hsl|cmyk|vb|delphi] [--style 0|1|2] COLOR...", RunConvert});
+const TCliRegistrar infoCmd({"info", "[--json] COLOR...", RunInfo});
+const TCliRegistrar varyCmd({"vary", "--kind KIND --amount T COLOR...", RunVary});
+const TCliRegistrar sortCmd({"sort", "--by hue|saturation|brightness COLOR...", RunSort});
+const TCliRegistrar snapCmd({"snap", "--websafe|--websmart COLOR...", RunSnap});
+
+} // namespace
