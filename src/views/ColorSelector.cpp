@@ -142,6 +142,13 @@ void TColorSelector::SetCaption(const QString& v)
     Repaint();
 }
 
+void TColorSelector::SetTransferMode(bool v)
+{
+    FTransferMode = v;
+    Invalidate();
+    Repaint();
+}
+
 void TColorSelector::SetColor(TColor v)
 {
     FColor = v;
@@ -198,6 +205,17 @@ TColor TColorSelector::GradientColor(int o, int len) const
     const double s = FSaturation / 100.0;
     const double b = FBrightness / 100.0;
     const bool advanced = FGradientSubType == gstAdvanced;
+    if (FTransferMode && FGradientType >= gtHSB_H) {
+        const double f = static_cast<double>(o) / len;
+        double h = FHue, hs = s, hb = b;
+        if (FGradientType == gtHSB_H)
+            h = f * 360;
+        else if (FGradientType == gtHSB_S)
+            hs = f;
+        else
+            hb = f;
+        return TransferHSBToColor(&FTransfer, h, hs, hb, -1, -1, -1);
+    }
     const int v = MulDiv(o, 255, len);
     switch (FGradientType) {
     case gtRGB_R: {

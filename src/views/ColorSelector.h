@@ -2,6 +2,7 @@
 // A gradient slider for one colour component (red, green, blue, hue, saturation or
 // brightness) with triangular position markers.
 
+#include "ColorLibrary.h"
 #include "ColorTypes.h"
 #include "SystemColors.h"
 
@@ -59,6 +60,9 @@ public:
     void SetCaption(const QString& v);
     bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool v) { setEnabled(v); }
+    // Hue, saturation and brightness strips on the artistic wheel.
+    bool TransferMode() const { return FTransferMode; }
+    void SetTransferMode(bool v);
     TColor Color() const { return FColor; }
     void SetColor(TColor v);
 
@@ -107,6 +111,8 @@ private:
     bool FFlat = true;
     QString FCaption;
     TColor FColor = clBtnFace;
+    bool FTransferMode = false;
+    TColorTransfer FTransfer;
 
     QImage FImage;
     bool FImageValid = false;

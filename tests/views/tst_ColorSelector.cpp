@@ -21,6 +21,7 @@ private slots:
     void subTypeShowsAfterNextRebuild();
     void disabledShowsEmptyStrip();
     void positionSetter();
+    void artisticStrips();
 };
 
 namespace {
@@ -257,6 +258,23 @@ void TestColorSelector::positionSetter()
     QCOMPARE(s.Hue(), 330);
     s.SetHue(725);
     QCOMPARE(s.Hue(), 5);
+}
+
+void TestColorSelector::artisticStrips()
+{
+    TColorSelector s;
+    s.SetGradientType(gtHSB_H);
+    s.SetTransferMode(true);
+    QImage img = Render(s);
+    // Artistic 180 (offset 128 of 256) is standard hue 115 at brightness 172/255.
+    QCOMPARE(PixelColor(img, 10, 8 + 128), HSBToColor(115, 1, 172 / 255.0));
+    TColorTransfer t;
+    QCOMPARE(PixelColor(img, 10, 8 + 1), TransferHSBToColor(&t, 360.0 / 256, 1, 1, -1, -1, -1));
+    s.SetGradientType(gtHSB_B);
+    s.SetHue(180);
+    QCOMPARE(PixelColor(Render(s), 10, 8 + 64), TransferHSBToColor(&t, 180, 1, 0.25, -1, -1, -1));
+    s.SetGradientType(gtRGB_R);
+    QCOMPARE(PixelColor(Render(s), 10, 8 + 128), RGB(255, 127, 127));
 }
 
 TINTORA_TEST_MAIN(TestColorSelector)
