@@ -16,12 +16,9 @@ using namespace cli;
 
 namespace {
 
-struct TVisionName {
-    const char* name;
-    TColorVisionType type;
-};
+constexpr TNamed WheelNames[] = {{"artistic", 1}, {"standard", 0}};
 
-constexpr TVisionName VisionNames[] = {
+constexpr TNamed VisionNames[] = {
     {"normal", cvtNorm},           {"protanopia", cvtProt},     {"deuteranopia", cvtDeut},
     {"tritanopia", cvtTrit},       {"protanomaly", cvtProA},    {"deuteranomaly", cvtDeuA},
     {"tritanomaly", cvtTriA},      {"monochromacy", cvtMono},   {"partial-monochromacy", cvtPMon}};
@@ -45,10 +42,7 @@ std::unique_ptr<TColorFormulaList> LoadFormulas(QStringList& args, TCliContext& 
 // --wheel artistic|standard; artistic by default.
 bool TakeArtistic(QStringList& args)
 {
-    const QString wheel = TakeOption(args, QStringLiteral("--wheel"), QStringLiteral("artistic"));
-    if (wheel != QLatin1String("artistic") && wheel != QLatin1String("standard"))
-        throw TUsageError(QStringLiteral("unknown wheel '%1' (artistic|standard)").arg(wheel).toStdString());
-    return wheel == QLatin1String("artistic");
+    return Lookup(WheelNames, TakeOption(args, QStringLiteral("--wheel"), QStringLiteral("artistic")), "wheel");
 }
 
 THSB TakeBase(QStringList& args)
@@ -135,23 +129,13 @@ int RunTransfer(QStringList args, TCliContext& ctx)
 
 int RunSimulate(QStringList args, TCliContext& ctx)
 {
-    const QString vision = TakeOption(args, QStringLiteral("--vision"));
-    const TVisionName* found = nullptr;
-    QStringList names;
-    for (const TVisionName& v : VisionNames) {
-        names << QLatin1String(v.name);
-        if (vision == QLatin1String(v.name))
-            found = &v;
-    }
-    if (!found)
-        throw TUsageError(
-            QStringLiteral("unknown vision '%1' (one of %2)").arg(vision, names.join(QLatin1Char('|'))).toStdString());
+    const auto vision = static_cast<TColorVisionType>(Lookup(VisionNames, TakeOption(args, QStringLiteral("--vision")), "vision"));
     RejectOptions(args);
     if (args.isEmpty())
         throw TUsageError("no colours given");
     std::vector<TColor> out;
     for (TColor c : ParseColors(args))
-        out.push_back(SimulateColorVision(c, found->type));
+        out.push_back(SimulateColorVision(c, vision));
     PrintColors(ctx, out);
     return 0;
 }
