@@ -1,9 +1,345 @@
 #include "MainForm.h"
 
+#include "Application.h"
+#include "HSLUtils.h"
+#include "HelpPages.h"
+#include "SideBar.h"
+#include "StatusBar.h"
+#include "SystemColors.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int StartupTimerMs = 500;
+
+struct TSideBarGroup {
+    const char* caption;
+    const char* items[5];
+};
+
+// The side bar's groups and items, in order.
+constexpr TSideBarGroup SideBarGroups[] = {
+    {"Working with colors", {"Matching Colors", "Color Variations", "Color Blender", "Test Patterns", "Color Composer"}},
+    {"Help", {"Why Tintora", "The User Interface", "Getting Started", "Quick Tips", "About Color"}},
+};
+
+// The pages the first group's items show (the composer is a window of its own).
+constexpr TfrmMain::TPage WorkPages[] = {TfrmMain::pgColorSelector, TfrmMain::pgVariations,
+    TfrmMain::pgBlender, TfrmMain::pgTestPatterns};
+
+// The help context of each item of the "Help" group.
+constexpr int HelpContexts[] = {hcWhyTintora, hcUserInterface, hcGettingStarted, hcQuickTips, hcAboutColor};
+
+QColor Q(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& hint, int x)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setStatusTip(hint);
+    b->setGeometry(x, 7, 26, 26);
+    b->setAutoRaise(true);
+    return b;
+}
+
+QPixmap DrawIcon(const std::function<void(QPainter&)>& draw, int size = 16)
+{
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    draw(p);
+    p.end();
+    return QPixmap::fromImage(img);
+}
+
+} // namespace
+
 TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tintora"));
-    resize(752, 415);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    TApplication::SetErrorHandler([this](const QString& message) { ShowError(message); });
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    central->setFixedSize(MainPanelWidth, TopPanelHeight + MainPanelHeight + TStatusBar::BarHeight);
+
+    auto* top = new QWidget(central);
+    top->setObjectName(QStringLiteral("pnlSwatces"));
+    top->setGeometry(0, 0, MainPanelWidth, TopPanelHeight);
+    CreateTopPanel(top);
+
+    auto* mainPanel = new QWidget(central);
+    mainPanel->setObjectName(QStringLiteral("pnlMain"));
+    mainPanel->setGeometry(0, TopPanelHeight, MainPanelWidth, MainPanelHeight);
+    FSideBar = new TSideBar(mainPanel);
+    FSideBar->setGeometry(0, 0, TSideBar::BarWidth, MainPanelHeight);
+    for (const TSideBarGroup& g : SideBarGroups) {
+        QStringList items;
+        for (const char* item : g.items)
+            items << QString::fromLatin1(item);
+        FSideBar->AddGroup(QString::fromLatin1(g.caption), items);
+    }
+    connect(FSideBar, &TSideBar::ItemClicked, this, &TfrmMain::OnSideBarItem);
+
+    FPages = new QStackedWidget(mainPanel);
+    FPages->setObjectName(QStringLiteral("PageControl"));
+    FPages->setGeometry(TSideBar::BarWidth, 0, MainPanelWidth - TSideBar::BarWidth, MainPanelHeight);
+    CreatePages(FPages);
+
+    FStatusBar = new TStatusBar(central);
+    FStatusBar->setGeometry(0, TopPanelHeight + MainPanelHeight, MainPanelWidth, TStatusBar::BarHeight);
+
+    setFixedSize(sizeHint());
+
+    // Window state, then the colours of the background.
+    Version = ProgramVersion();
+    ComputeFolders();
+    ApplyBackground();
+    ShowPage(pgColorSelector);
+    BuildStatusBar();
+    CheckDisplayDepth();
+}
+
+TfrmMain::~TfrmMain()
+{
+    TApplication::SetErrorHandler({});
+}
+
+void TfrmMain::CreateTopPanel(QWidget* top)
+{
+    btnStartColorPicker = MakeButton(top, QStringLiteral("btnStartColorPicker"), QStringLiteral("Eye Drop Tool"), 6);
+    btnStartColorPicker->setIcon(DrawIcon([](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(3, 13, 10, 6);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(11.5, 4.5), 2.5, 2.5);
+    }));
+
+    btnGray = MakeButton(top, QStringLiteral("btnGray"), QStringLiteral("Standard Background"), 44);
+    btnCustomBg = MakeButton(top, QStringLiteral("btnCustomBg"), QStringLiteral("Custom Color Background"), 72);
+    btnGray->setProperty("tag", bmStandard);
+    btnCustomBg->setProperty("tag", bmCustom);
+    btnGray->setIcon(DrawIcon([](QPainter& p) {
+        p.setPen(Qt::black);
+        p.setBrush(QColor(192, 192, 192));
+        p.drawRect(1, 1, 13, 13);
+    }));
+    FBgGroup = new QButtonGroup(this);
+    for (QToolButton* b : {btnGray, btnCustomBg}) {
+        b->setCheckable(true);
+        FBgGroup->addButton(b);
+        connect(b, &QToolButton::clicked, this, [this, b] {
+            SetBackgroundFromButton(b->property("tag").toInt(), QApplication::keyboardModifiers());
+        });
+    }
+    btnCustomBg->setChecked(true);
+    btnCustomBg->setIcon(QPixmap::fromImage(CustomBgGlyph(CustomBgColor)));
+
+    btnLaunchRibbonet = MakeButton(top, QStringLiteral("btnLaunchRibbonet"), QStringLiteral("Launch Ribbonet"), 110);
+    btnLaunchRibbonet->setIcon(DrawIcon([](QPainter& p) {
+        const QColor colours[] = {QColor(255, 204, 51), QColor(51, 153, 255), QColor(204, 51, 102)};
+        for (int i = 0; i < 3; ++i)
+            p.fillRect(1 + 5 * i, 4, 4, 8, colours[i]);
+    }));
+
+    pbxRecycleBin = new QLabel(top);
+    pbxRecycleBin->setObjectName(QStringLiteral("pbxRecycleBin"));
+    pbxRecycleBin->setToolTip(QStringLiteral("Recycle Bin"));
+    pbxRecycleBin->setStatusTip(QStringLiteral("Recycle Bin"));
+    pbxRecycleBin->setGeometry(146, 4, 32, 32);
+    pbxRecycleBin->setPixmap(DrawIcon([](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(64, 64, 64), 1.5));
+        p.setBrush(QColor(200, 200, 200));
+        p.drawRect(QRectF(8, 5, 16, 3));
+        p.drawRect(QRectF(13, 2, 6, 3));
+        p.drawPolygon(QPolygonF({QPointF(9, 9), QPointF(23, 9), QPointF(21, 29), QPointF(11, 29)}));
+        for (int x : {13, 16, 19})
+            p.drawLine(QPointF(x, 12), QPointF(x, 26));
+    }, 32));
+}
+
+void TfrmMain::CreatePages(QWidget* area)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+    } pages[] = {
+        {"tsColorSelector", ""},
+        {"tsTestPatterns", "Test Patterns"},
+        {"tsVariations", "Variations"},
+        {"tsBlender", "Blend"},
+    };
+    for (const auto& pg : pages) {
+        auto* page = new QWidget(area);
+        page->setObjectName(QString::fromLatin1(pg.name));
+        page->setWindowTitle(QString::fromLatin1(pg.caption));
+        page->setAutoFillBackground(true);
+        static_cast<QStackedWidget*>(area)->addWidget(page);
+    }
+}
+
+void TfrmMain::ComputeFolders()
+{
+    AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    ConfigDir = AppDir + QStringLiteral("Configuration/");
+    // Files written at run time go to the user's data folder: an installed program's
+    // folder is read-only.
+    DataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
+    FilePathTSCfile = DataDir + QStringLiteral("Palettes/");
+    FilePathFormulas = DataDir + QStringLiteral("Formulas/");
+    FilePathExport = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/');
+}
+
+void TfrmMain::CheckDisplayDepth()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int depth = screen ? screen->depth() : 24;
+    if (depth <= 8) {
+        QMessageBox::critical(this, QStringLiteral("Tintora"),
+            QStringLiteral("This program requires that the display \nis set to true color (24 bits or better)."));
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    } else if (depth <= 16 && WarnColorDepth) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"),
+            QStringLiteral("Your display is set to 'High Color' (16 bits).\r\n\r\nIt is recommendet that you adjust your display setting\r\nto 'True Color' (24 bits or more)."),
+            QMessageBox::Ok, this);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("Ok"));
+        auto* dontShow = new QCheckBox(QStringLiteral("Do not show again"), &box);
+        box.setCheckBox(dontShow);
+        box.exec();
+        WarnColorDepth = !dontShow->isChecked();
+    }
+}
+
+void TfrmMain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (FFirstShowPending) {
+        FFirstShowPending = false;
+        QTimer::singleShot(StartupTimerMs, this, &TfrmMain::StartupTimerFired);
+    }
+}
+
+void TfrmMain::StartupTimerFired()
+{
+    ClearStatusMessage();
+}
+
+// ---- Pages and help -------------------------------------------------------------------
+
+void TfrmMain::ShowPage(TPage page)
+{
+    FPages->setCurrentIndex(page);
+}
+
+TfrmMain::TPage TfrmMain::ActivePage() const
+{
+    return static_cast<TPage>(FPages->currentIndex());
+}
+
+QString TfrmMain::HelpFolder() const
+{
+    return ConfigDir + QStringLiteral("Help");
+}
+
+void TfrmMain::OnSideBarItem(int group, int index)
+{
+    if (group == 0) {
+        if (index < static_cast<int>(std::size(WorkPages)))
+            ShowPage(WorkPages[index]);
+        return;
+    }
+    if (index >= 0 && index < static_cast<int>(std::size(HelpContexts)) && !ShowHelpContext(HelpFolder(), HelpContexts[index]))
+        ShowError(QStringLiteral("Help page %1 not found").arg(HelpPagePath(HelpFolder(), HelpContexts[index])));
+}
+
+// ---- Status bar ------------------------------------------------------------------------
+
+void TfrmMain::BuildStatusBar()
+{
+    const QFontMetrics fm(FStatusBar->font());
+    FStatusBar->SetPanels(BuildStatusPanels(StatusSettings, TSideBar::BarWidth,
+        [&fm](const QString& s) { return fm.horizontalAdvance(s); }));
+    ShowColorInfo(FStatusColor);
+}
+
+void TfrmMain::ShowColorInfo(TColor c)
+{
+    FStatusColor = c;
+    FStatusBar->SetSwatchColor(c);
+    const QStringList texts = StatusValueTexts(StatusSettings, c);
+    for (int i = 0; i < texts.size(); ++i)
+        FStatusBar->SetPanelText(2 + i, texts[i]);
+}
+
+void TfrmMain::ShowError(const QString& message)
+{
+    FStatusBar->SetPanelText(0, message);
+    QApplication::beep();
+}
+
+void TfrmMain::ClearStatusMessage()
+{
+    FStatusBar->SetPanelText(0, QString());
+}
+
+// ---- Backgrounds -----------------------------------------------------------------------
+
+QAbstractButton* TfrmMain::BackgroundButton(int tag) const
+{
+    return tag == bmStandard ? btnGray : btnCustomBg;
+}
+
+void TfrmMain::SetBackgroundFromButton(int tag, Qt::KeyboardModifiers modifiers)
+{
+    BackgroundMode = BackgroundModeForClick(tag, modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier);
+    ApplyBackground();
+}
+
+void TfrmMain::SetAsBackgroundColor(TColor c)
+{
+    SetCustomBgColor(c);
+    BackgroundMode = bmCustom;
+    ApplyBackground();
+}
+
+void TfrmMain::SetCustomBgColor(TColor c)
+{
+    if (c == CustomBgColor)
+        return;
+    btnCustomBg->setIcon(QPixmap::fromImage(CustomBgGlyph(c)));
+    CustomBgColor = c;
+}
+
+void TfrmMain::ApplyBackground()
+{
+    FTheme = BackgroundThemeFor(BackgroundMode, CustomBgColor, true, ColorToRGB(clBtnFace));
+    (FTheme.CustomButtonDown ? btnCustomBg : btnGray)->setChecked(true);
+    QPalette pal = FPages->palette();
+    pal.setColor(QPalette::Window, Q(FTheme.Background));
+    pal.setColor(QPalette::WindowText, Q(FTheme.Contrast));
+    pal.setColor(QPalette::Text, Q(FTheme.Contrast));
+    pal.setColor(QPalette::ButtonText, Q(FTheme.Contrast));
+    FPages->setPalette(pal);
+    for (int i = 0; i < FPages->count(); ++i)
+        FPages->widget(i)->setPalette(pal);
 }
