@@ -7,6 +7,7 @@
 #include "StatusBar.h"
 #include "SystemColors.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -98,6 +99,15 @@ TfrmMain::TfrmMain(QWidget* parent)
         FSideBar->AddGroup(QString::fromLatin1(g.caption), items);
     }
     connect(FSideBar, &TSideBar::ItemClicked, this, &TfrmMain::OnSideBarItem);
+    // F2 .. F5 show the work pages as the first group's items do.
+    for (int i = 0; i < static_cast<int>(std::size(WorkPages)); ++i) {
+        auto* view = new QAction(FSideBar->Item(0, i)->text(), this);
+        view->setObjectName(QStringLiteral("atnView%1").arg(i + 1));
+        view->setShortcut(QKeySequence(Qt::Key_F2 + i));
+        view->setShortcutContext(Qt::WindowShortcut);
+        connect(view, &QAction::triggered, this, [this, i] { ShowPage(WorkPages[i]); });
+        addAction(view);
+    }
 
     FPages = new QStackedWidget(mainPanel);
     FPages->setObjectName(QStringLiteral("PageControl"));
