@@ -1,6 +1,11 @@
 #include "MainForm.h"
 
 #include "Application.h"
+#include "ColorSelector.h"
+#include "ColorSwatches.h"
+#include "ColorWheel.h"
+#include "SchemeFile.h"
+#include "SwatchPalette.h"
 #include "HSLUtils.h"
 #include "HelpPages.h"
 #include "SideBar.h"
@@ -11,8 +16,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QStatusTipEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -119,18 +129,47 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     setFixedSize(sizeHint());
 
-    // Window state, then the colours of the background.
-    Version = ProgramVersion();
-    ComputeFolders();
+    // Start-up, in order: defaults, background, colour model and wheel type, folders,
+    // display check, segments, status bar, formulas.
+    SetCustomBgColor(DefaultCustomBgColor);
     ApplyBackground();
     ShowPage(pgColorSelector);
-    BuildStatusBar();
+    SetColorModel(cmHSB);
+    SetWheelType(true);
+    Version = ProgramVersion();
+    ComputeFolders();
     CheckDisplayDepth();
+    SetSegments(Segments);
+    BuildStatusBar();
+    LoadFormulas();
+    FillFormulaList();
+    ApplyFormulaSelection();
+    ShowColorInfo(BaseColor());
+    qApp->installEventFilter(this);
 }
 
 TfrmMain::~TfrmMain()
 {
     TApplication::SetErrorHandler({});
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys typed anywhere in this window reach the window first.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isActiveWindow()
+        && static_cast<QWidget*>(watched)->window() == this && watched == QApplication::focusWidget())
+        return HandleWindowKey(static_cast<QKeyEvent*>(event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmMain::event(QEvent* e)
+{
+    // The long hint of the control under the pointer goes to status panel 0.
+    if (e->type() == QEvent::StatusTip) {
+        FStatusBar->SetPanelText(0, static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return QMainWindow::event(e);
 }
 
 void TfrmMain::CreateTopPanel(QWidget* top)
@@ -186,6 +225,16 @@ void TfrmMain::CreateTopPanel(QWidget* top)
         for (int x : {13, 16, 19})
             p.drawLine(QPointF(x, 12), QPointF(x, 26));
     }, 32));
+
+    SwatchPalette = new TSwatchPalette(top);
+    SwatchPalette->setObjectName(QStringLiteral("SwatchPalette"));
+    SwatchPalette->setGeometry(182, 5, 566, 30);
+    SwatchPalette->SetMaxSwatches(16);
+    SwatchPalette->OnColorRollover = [this](TSwatchPalette* sender, int index) {
+        TRichColor* entry = sender->Swatch(index);
+        ShowColorInfo(entry ? entry->Color() : BaseColor());
+    };
+    SwatchPalette->OnMouseLeave = [this](TSwatchPalette*, int, int) { ShowColorInfo(BaseColor()); };
 }
 
 void TfrmMain::CreatePages(QWidget* area)
@@ -201,6 +250,8 @@ void TfrmMain::CreatePages(QWidget* area)
     };
     for (const auto& pg : pages) {
         auto* page = new QWidget(area);
+        if (FPages->count() == 0)
+            CreateMatchingPage(page);
         page->setObjectName(QString::fromLatin1(pg.name));
         page->setWindowTitle(QString::fromLatin1(pg.caption));
         page->setAutoFillBackground(true);
@@ -342,14 +393,104 @@ void TfrmMain::SetCustomBgColor(TColor c)
 
 void TfrmMain::ApplyBackground()
 {
-    FTheme = BackgroundThemeFor(BackgroundMode, CustomBgColor, true, ColorToRGB(clBtnFace));
+    FTheme = BackgroundThemeFor(BackgroundMode, CustomBgColor, ckOutline->isChecked(), ColorToRGB(clBtnFace));
     (FTheme.CustomButtonDown ? btnCustomBg : btnGray)->setChecked(true);
+    ColorWheel->SetMarkerColor(FTheme.Marker);
+    ColorWheel->SetMarkerOutline(FTheme.Contrast);
+    ColorSwatches->SetSwatch3D(FTheme.Is3D);
+    ColorSwatches->SetOutlineColor(FTheme.Contrast);
+    ColorSwatches->SetColor(FTheme.Background);
+    for (TColorSelector* sel : Selector) {
+        sel->SetMarkerColor(FTheme.Marker);
+        sel->SetBorderColor(FTheme.Contrast);
+        sel->SetMarkerOutline(FTheme.Contrast);
+    }
     QPalette pal = FPages->palette();
     pal.setColor(QPalette::Window, Q(FTheme.Background));
     pal.setColor(QPalette::WindowText, Q(FTheme.Contrast));
-    pal.setColor(QPalette::Text, Q(FTheme.Contrast));
-    pal.setColor(QPalette::ButtonText, Q(FTheme.Contrast));
     FPages->setPalette(pal);
     for (int i = 0; i < FPages->count(); ++i)
         FPages->widget(i)->setPalette(pal);
+}
+
+// ---- Close and save --------------------------------------------------------------------
+
+void TfrmMain::closeEvent(QCloseEvent* e)
+{
+    if (CloseQuery())
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool TfrmMain::CloseQuery()
+{
+    if (!WarnNotSaved || SwatchPalette->Count() == 0 || !SwatchPalette->Modified())
+        return true;
+    const QString text = QStringLiteral("Palette has changed. Save?");
+    bool dontShowAgain = false;
+    QMessageBox::StandardButton answer;
+    if (QuestionHook) {
+        answer = QuestionHook(text, dontShowAgain);
+    } else {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text,
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        auto* check = new QCheckBox(QStringLiteral("Do not show again"), &box);
+        box.setCheckBox(check);
+        answer = static_cast<QMessageBox::StandardButton>(box.exec());
+        dontShowAgain = check->isChecked();
+    }
+    WarnNotSaved = !dontShowAgain;
+    if (answer == QMessageBox::Yes)
+        return SaveDocument();
+    return answer == QMessageBox::No;
+}
+
+bool TfrmMain::SaveDocument()
+{
+    if (CurrentFile.isEmpty())
+        return SaveDocumentAs();
+    try {
+        WriteDocument(CurrentFile);
+        return true;
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, QStringLiteral("Tintora"), QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}
+
+bool TfrmMain::SaveDocumentAs()
+{
+    QString fileName;
+    if (SaveDialogHook) {
+        fileName = SaveDialogHook();
+    } else {
+        QDir().mkpath(FilePathTSCfile);
+        fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), FilePathTSCfile,
+            QStringLiteral("Tintora Scheme Files (*.tsc);;All Files (*)"));
+        if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
+            fileName += QStringLiteral(".tsc");
+    }
+    if (fileName.isEmpty())
+        return false;
+    try {
+        WriteDocument(fileName);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, QStringLiteral("Tintora"), QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+    FilePathTSCfile = QFileInfo(fileName).absolutePath() + QLatin1Char('/');
+    SetCurrentFile(fileName);
+    return true;
+}
+
+void TfrmMain::WriteDocument(const QString& fileName)
+{
+    WriteScheme(fileName, SwatchPalette->Colors().Colors());
+    SwatchPalette->SetModified(false);
+}
+
+void TfrmMain::SetCurrentFile(const QString& fileName)
+{
+    CurrentFile = fileName;
 }

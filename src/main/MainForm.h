@@ -2,11 +2,16 @@
 // The main window: base colour, matching colours, palette strip, work pages, status bar.
 
 #include "BackgroundTheme.h"
+#include "ColorFormula.h"
+#include "ColorLibrary.h"
 #include "ColorText.h"
 #include "StatusPanels.h"
 #include "VersionInfo.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
+
+#include <functional>
 
 #include <memory>
 
@@ -19,8 +24,12 @@ class QLineEdit;
 class QRadioButton;
 class QStackedWidget;
 class QToolButton;
+class TColorSelector;
+class TColorSwatches;
+class TColorWheel;
 class TSideBar;
 class TStatusBar;
+class TSwatchPalette;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -101,12 +110,73 @@ public:
     QAbstractButton* BackgroundButton(int tag) const;
     TSideBar* SideBar() const { return FSideBar; }
 
+    // The base colour and the matching-colours page.
+    // The one handler of every base-colour change (the wheel's change event).
+    void UpdateColorControls(QObject* Sender, double Hue, double Sat, double Brt, double HueTr,
+        double SatTr, double BrtTr, TColor RefColor);
+    // As a click on rbHSB or rbRGB.
+    void SetColorModel(TColorModel model);
+    void SetWheelType(bool Artistic);
+    void FillFormulaList();
+    void ApplyFormulaSelection();
+    // The leave handling of edValue1..3 (index 0..2) and of the hex box.
+    void EditValueLeave(int index);
+    void HexValueLeave();
+    void SetSegments(int segments);
+    void SetOutline(bool on);
+    void LighterDarker(bool lighter);
+    TColor BaseColor() const;
+
+    TColorFormulaList FormulaList;
+    TColorWheel* ColorWheel = nullptr;
+    TColorSelector* Selector[3] = {};
+    TColorSwatches* ColorSwatches = nullptr;
+    TSwatchPalette* SwatchPalette = nullptr;
+    QLabel* lblSelector[3] = {};
+    QLineEdit* edValue[3] = {};
+    QLineEdit* edHex = nullptr;
+    QRadioButton* rbRGB = nullptr;
+    QRadioButton* rbHSB = nullptr;
+    QToolButton* btnLighter = nullptr;
+    QToolButton* btnDarker = nullptr;
+    QToolButton* btnAdjust = nullptr;
+    QComboBox* cbFormula = nullptr;
+    QComboBox* cbSwatchCount = nullptr;
+    QComboBox* cbColorWheel = nullptr;
+    QLabel* lblSwatchCount = nullptr;
+    QCheckBox* ckOutline = nullptr;
+
+    // The close question: true when the window may close. Asks "Palette has changed.
+    // Save?" when the palette holds colours and is modified (unless silenced).
+    bool CloseQuery();
+    // Saves the palette to CurrentFile, or through Save As when there is none; false when
+    // the user cancelled or writing failed (the message is shown).
+    bool SaveDocument();
+    // Save As: asks for a file name; false when cancelled or writing failed.
+    bool SaveDocumentAs();
+    // Writes the palette; throws on failure.
+    void WriteDocument(const QString& fileName);
+    void SetCurrentFile(const QString& fileName);
+
+    // Replaces the warning questions in tests: returns the button and the state of the
+    // "Do not show again" box.
+    using TQuestionHook = std::function<QMessageBox::StandardButton(const QString& text, bool& dontShowAgain)>;
+    TQuestionHook QuestionHook;
+    // Replaces the save dialog in tests: returns the chosen file name, empty for Cancel.
+    std::function<QString()> SaveDialogHook;
+
 protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* e) override;
 
 private:
     void CreateTopPanel(QWidget* top);
     void CreatePages(QWidget* area);
+    void CreateMatchingPage(QWidget* page);
+    void LoadFormulas();
+    bool HandleWindowKey(QKeyEvent* e);
     void ComputeFolders();
     void CheckDisplayDepth();
     void OnSideBarItem(int group, int index);
@@ -121,6 +191,7 @@ private:
     QToolButton* btnLaunchRibbonet = nullptr;
     QLabel* pbxRecycleBin = nullptr;
     QButtonGroup* FBgGroup = nullptr;
+    TColorTransfer FTransfer;
     TBackgroundTheme FTheme;
     TColor FStatusColor = 0;
     bool FFirstShowPending = true;
