@@ -146,6 +146,19 @@ public:
     // First formula with exactly this title; -1 if none.
     int IndexOfTitle(const QString& title) const;
 
+    // Formula files (the reader and writer live in FormulaFile.cpp). Without merge the
+    // list is cleared first; the file's formulas are appended in order. False only when
+    // the XML cannot be parsed or the file is refused (unreadable, too large); formulas
+    // completed before an error stay. The messages for the user are appended to
+    // `messages` (see FormulaFile.h).
+    bool LoadFromFile(const QString& fileName, bool merge, QStringList* messages = nullptr);
+    bool LoadFromData(const QByteArray& data, bool merge, QStringList* messages = nullptr);
+    // The file layout: UTF-8 declaration, two blanks of indentation per level, CR LF,
+    // characters above 127 as decimal references.
+    QByteArray SaveToData() const;
+    // Replaces the file; throws std::runtime_error when it cannot be written.
+    void SaveToFile(const QString& fileName) const;
+
     int MaxElements = 255;
     QString Title;
     QString Description;
