@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "ColorSelector.h"
+#include "CommandLine.h"
 #include "ColorSwatches.h"
 #include "ColorWheel.h"
 #include "SchemeFile.h"
@@ -35,6 +36,8 @@
 namespace {
 
 constexpr int StartupTimerMs = 500;
+// The caption of a document window: "Tintora 2", or with " - " and the file's path.
+const QString DocumentCaption = QStringLiteral("Tintora 2");
 
 struct TSideBarGroup {
     const char* caption;
@@ -487,10 +490,62 @@ bool TfrmMain::SaveDocumentAs()
 void TfrmMain::WriteDocument(const QString& fileName)
 {
     WriteScheme(fileName, SwatchPalette->Colors().Colors());
+    SetCurrentFile(fileName);
+    setWindowTitle(DocumentCaption + QStringLiteral(" - ") + fileName);
     SwatchPalette->SetModified(false);
 }
 
 void TfrmMain::SetCurrentFile(const QString& fileName)
 {
     CurrentFile = fileName;
+}
+
+void TfrmMain::ShowMessage(const QString& text)
+{
+    if (MessageHook)
+        MessageHook(text);
+    else
+        QMessageBox::warning(this, QStringLiteral("Tintora"), text);
+}
+
+bool TfrmMain::ReadSchemeFile(const QString& fileName)
+{
+    SwatchPalette->BeginUpdate();
+    // However the read ends, one palette change is announced.
+    struct TEndUpdate {
+        TSwatchPalette* palette;
+        ~TEndUpdate() { palette->EndUpdate(false); }
+    } endUpdate{SwatchPalette};
+
+    const TSchemeRead read = ReadScheme(fileName);
+    if (read.Report.Beep)
+        QApplication::beep();
+    for (const QString& m : read.Report.Messages)
+        ShowMessage(m);
+    if (read.ReplacePalette) {
+        SwatchPalette->Clear();
+        for (TColor c : read.Colors)
+            SwatchPalette->AddColor(c);
+    }
+    if (!read.Report.Success)
+        return false;
+    SetCurrentFile(fileName);
+    setWindowTitle(DocumentCaption + QStringLiteral(" - ") + fileName);
+    SwatchPalette->SetModified(false);
+    return true;
+}
+
+void TfrmMain::OpenCommandLine(const QStringList& args)
+{
+    if (args.isEmpty() || args.first().isEmpty())
+        return;
+    ShowPage(pgColorSelector);
+    const TCommandLine cmd = ParseCommandLine(args);
+    if (!cmd.SchemeFile.isEmpty()) {
+        try {
+            ReadSchemeFile(cmd.SchemeFile);
+        } catch (const std::exception& e) {
+            ShowMessage(QString::fromLocal8Bit(e.what()));
+        }
+    }
 }

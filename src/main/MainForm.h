@@ -157,6 +157,15 @@ public:
     // Writes the palette; throws on failure.
     void WriteDocument(const QString& fileName);
     void SetCurrentFile(const QString& fileName);
+    // Reads a scheme file into the palette; shows the reader's messages. True when the
+    // file was parsed. Exactly one palette change is announced, even on failure.
+    bool ReadSchemeFile(const QString& fileName);
+    // The start-up rule for the command line: any parameter shows the matching-colours
+    // page; a scheme file named there is read.
+    void OpenCommandLine(const QStringList& args);
+    // Shows a message box (tests replace it to collect the messages).
+    std::function<void(const QString&)> MessageHook;
+    void ShowMessage(const QString& text);
 
     // Replaces the warning questions in tests: returns the button and the state of the
     // "Do not show again" box.

@@ -231,10 +231,10 @@ void TfrmMain::UpdateColorControls(QObject*, double Hue, double Sat, double Brt,
     for (int i = 0; i < 3; ++i)
         Selector[i]->setEnabled(locks.SelectorEnabled[i]);
     ColorWheel->setEnabled(locks.WheelEnabled);
-    ColorWheel->SetColorMode(locks.WheelFixesSat && locks.WheelFixesBrt ? cmHue
-            : locks.WheelFixesSat                                      ? cmHueBrt
-            : locks.WheelFixesBrt                                      ? cmHueSat
-                                                                       : cmHueSatBrt);
+    ColorWheel->SetColorMode(locks.WheelFixesSat && locks.WheelFixesBrt ? TColorWheel::cmHue
+            : locks.WheelFixesSat                                      ? TColorWheel::cmHueBrt
+            : locks.WheelFixesBrt                                      ? TColorWheel::cmHueSat
+                                                                       : TColorWheel::cmHueSatBrt);
 
     if (ColorModel == cmHSB) {
         edValue[0]->setText(hsb.H < 0 ? QStringLiteral("---") : QString::number(Nearest(hsb.H)));

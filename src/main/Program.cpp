@@ -25,6 +25,7 @@ int main(int argc, char** argv)
 
     TfrmMain frmMain;
     frmMain.show();
+    frmMain.OpenCommandLine(app.arguments().mid(1));
     app.processEvents();
     splash.reset();
     return app.exec();
