@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <cstddef>
 #include <stdexcept>
 #include <vector>
 
@@ -59,5 +60,26 @@ QString Hex(TColor c);
 // A double with 17 significant digits.
 QString Num(double v);
 void PrintColors(TCliContext& ctx, const std::vector<TColor>& colors);
+
+// A keyword of the command line and its value.
+struct TNamed {
+    const char* name;
+    int value;
+};
+
+// The value of `text` in the table; a usage error listing the keywords otherwise.
+template <size_t N>
+int Lookup(const TNamed (&table)[N], const QString& text, const char* what)
+{
+    QStringList names;
+    for (const TNamed& n : table) {
+        if (text == QLatin1String(n.name))
+            return n.value;
+        names << QLatin1String(n.name);
+    }
+    throw TUsageError(QStringLiteral("unknown %1 '%2' (one of %3)")
+                          .arg(QLatin1String(what), text, names.join(QLatin1Char('|')))
+                          .toStdString());
+}
 
 } // namespace cli

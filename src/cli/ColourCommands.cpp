@@ -16,11 +16,6 @@ using namespace cli;
 
 namespace {
 
-struct TNamed {
-    const char* name;
-    int value;
-};
-
 constexpr TNamed FormatNames[] = {
     {"hex", cfHex}, {"rgb", cfRGB}, {"hsb", cfHSB}, {"hsl", cfHSL},
     {"cmyk", cfCMYK}, {"vb", cfVisualBasic}, {"delphi", cfDelphi}};
@@ -32,20 +27,6 @@ constexpr TNamed VariationNames[] = {
     {"cooler", vtCooler}, {"warmer", vtWarmer}};
 
 constexpr TNamed SortKeys[] = {{"hue", 0}, {"saturation", 1}, {"brightness", 2}};
-
-template <size_t N>
-int Lookup(const TNamed (&table)[N], const QString& text, const char* what)
-{
-    QStringList names;
-    for (const TNamed& n : table) {
-        if (text == QLatin1String(n.name))
-            return n.value;
-        names << QLatin1String(n.name);
-    }
-    throw TUsageError(QStringLiteral("unknown %1 '%2' (one of %3)")
-                          .arg(QLatin1String(what), text, names.join(QLatin1Char('|')))
-                          .toStdString());
-}
 
 std::vector<TColor> NeedColors(const QStringList& args)
 {
