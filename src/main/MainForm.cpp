@@ -36,6 +36,7 @@
 namespace {
 
 constexpr int StartupTimerMs = 500;
+constexpr TColor InitialBaseColor = RGB(255, 204, 51);
 // The caption of a document window: "Tintora 2", or with " - " and the file's path.
 const QString DocumentCaption = QStringLiteral("Tintora 2");
 
@@ -134,6 +135,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     // Start-up, in order: defaults, background, colour model and wheel type, folders,
     // display check, segments, status bar, formulas.
+    ColorWheel->SetSelectionColor(InitialBaseColor);
     SetCustomBgColor(DefaultCustomBgColor);
     ApplyBackground();
     ShowPage(pgColorSelector);

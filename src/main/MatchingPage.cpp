@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr TColor InitialBaseColor = RGB(255, 204, 51);
 constexpr TColor HexFallbackColor = RGB(192, 192, 192);
 constexpr int MinSegments = 3;
 constexpr int MaxSegments = 24;
@@ -191,7 +190,7 @@ void TfrmMain::CreateMatchingPage(QWidget* page)
     ColorSwatches->SetSwatchSpace(SwatchSpaceWithOutline);
     ColorSwatches->SetOutline(true);
     ColorSwatches->SetPattern(spWheel);
-    ColorSwatches->SetColorMode(cmHarmonies);
+    ColorSwatches->SetColorMode(TColorSwatches::cmHarmonies);
     ColorSwatches->SetTransferMode(true);
     ColorSwatches->EndUpdate();
 
@@ -199,7 +198,6 @@ void TfrmMain::CreateMatchingPage(QWidget* page)
                                     double HueTr, double SatTr, double BrtTr, TColor RefColor) {
         UpdateColorControls(sender, Hue, Sat, Brt, HueTr, SatTr, BrtTr, RefColor);
     };
-    ColorWheel->SetSelectionColor(InitialBaseColor);
 }
 
 TColor TfrmMain::BaseColor() const
@@ -226,7 +224,7 @@ void TfrmMain::UpdateColorControls(QObject*, double Hue, double Sat, double Brt,
     ColorSwatches->SetBrightness(Brt);
     ColorSwatches->EndUpdate();
 
-    const bool harmonies = ColorSwatches->ColorMode() == cmHarmonies;
+    const bool harmonies = ColorSwatches->ColorMode() == TColorSwatches::cmHarmonies;
     const TControlLocks locks = ControlLocksFor(harmonies, ColorSwatches->Formula().Ctls, ColorModel);
     for (int i = 0; i < 3; ++i)
         Selector[i]->setEnabled(locks.SelectorEnabled[i]);
@@ -339,7 +337,7 @@ void TfrmMain::ApplyFormulaSelection()
     if (item <= 0) {
         lblSwatchCount->setVisible(true);
         cbSwatchCount->setVisible(true);
-        ColorSwatches->SetColorMode(cmHarmonies);
+        ColorSwatches->SetColorMode(TColorSwatches::cmHarmonies);
         ColorSwatches->SetPattern(spWheel);
         ColorSwatches->SetSubType(1);
         ColorSwatches->SetSwatchCount(Segments);
@@ -347,7 +345,7 @@ void TfrmMain::ApplyFormulaSelection()
         lblSwatchCount->setVisible(false);
         cbSwatchCount->setVisible(false);
         ColorSwatches->Formula().Assign(*f);
-        ColorSwatches->SetColorMode(cmFormula);
+        ColorSwatches->SetColorMode(TColorSwatches::cmFormula);
         ColorSwatches->SetPattern(spGrid);
         ColorSwatches->SetLayout(f->Pattern, -1);
         ColorSwatches->SetSwatchCount(f->ElementCount());
@@ -393,7 +391,7 @@ bool TfrmMain::HandleWindowKey(QKeyEvent* e)
         return true;
     }
     if ((e->text() == QLatin1String("+") || e->text() == QLatin1String("-"))
-        && ColorSwatches->ColorMode() == cmHarmonies) {
+        && ColorSwatches->ColorMode() == TColorSwatches::cmHarmonies) {
         const int next = cbSwatchCount->currentIndex() + (e->text() == QLatin1String("+") ? 1 : -1);
         if (next >= 0 && next < cbSwatchCount->count())
             SetSegments(cbSwatchCount->itemText(next).toInt());

@@ -7,6 +7,9 @@
 #include "MainForm.h"
 #include "StatusBar.h"
 #include "SwatchPalette.h"
+#include "Variation.h"
+
+#include <QToolButton>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,7 +164,7 @@ void TestMatchingPage::formulaSelection()
     w->ApplyFormulaSelection();
     TColorFormula* f = w->FormulaList.Items(0);
     QVERIFY(!w->cbSwatchCount->isVisible());
-    QCOMPARE(w->ColorSwatches->ColorMode(), cmFormula);
+    QCOMPARE(w->ColorSwatches->ColorMode(), TColorSwatches::cmFormula);
     QCOMPARE(w->ColorSwatches->SwatchCount(), f->ElementCount());
     QCOMPARE(w->ColorSwatches->Formula().Title, f->Title);
     // "+" passes through in formula mode.
@@ -172,7 +175,7 @@ void TestMatchingPage::formulaSelection()
     w->cbFormula->setCurrentIndex(0);
     w->ApplyFormulaSelection();
     QVERIFY(w->cbSwatchCount->isVisible());
-    QCOMPARE(w->ColorSwatches->ColorMode(), cmHarmonies);
+    QCOMPARE(w->ColorSwatches->ColorMode(), TColorSwatches::cmHarmonies);
     QCOMPARE(w->ColorSwatches->SwatchCount(), segments);
 }
 
