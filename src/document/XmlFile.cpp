@@ -34,10 +34,17 @@ TReadReport ReadXmlFile(const QString& fileName, const std::function<void(QXmlSt
     QXmlStreamReader reader(data);
     // Element names are taken as written; prefixes carry no meaning in these files.
     reader.setNamespaceProcessing(false);
+    int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::Invalid)
             break;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+        if (token == QXmlStreamReader::StartElement && ++depth > MaxXmlDepth) {
+            reader.raiseError(QStringLiteral("Elements are nested more than %1 deep.").arg(MaxXmlDepth));
+            break;
+        }
         onToken(reader);
         if (reader.hasError())
             break;

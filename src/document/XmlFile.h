@@ -35,6 +35,10 @@ void NoteColorDefinitionFailure(TReadReport& report);
 // anything larger is refused with "Parse failed!" before it can use up memory or time.
 constexpr qint64 MaxXmlFileSize = 8 * 1024 * 1024;
 
+// The deepest element nesting the readers accept. The reader keeps about 200 bytes per open
+// element, so an 8 MB file of nested tags would otherwise take over 200 MB.
+constexpr int MaxXmlDepth = 1000;
+
 // "Error on line: %d position: %d abs at: %d error msg: %s"
 QString ParseErrorText(qint64 line, qint64 position, qint64 absolute, const QString& message);
 

@@ -21,7 +21,7 @@ private slots:
     void malformed_data();
     void malformed();
     void oversizedFileIsRefused();
-    void deepNestingParses();
+    void deepNesting();
     void failedWriteKeepsOldFile();
     void missingFileThrows();
 
@@ -183,24 +183,27 @@ void TestSchemeFile::oversizedFileIsRefused()
     QCOMPARE(r.Report.Messages, QStringList{QStringLiteral("Parse failed!")});
 }
 
-void TestSchemeFile::deepNestingParses()
+void TestSchemeFile::deepNesting()
 {
-    const int depth = 200000;
-    QByteArray deep;
-    deep.reserve(depth * 7 + 32);
-    for (int i = 0; i < depth; ++i)
-        deep += "<a>";
-    deep += "<Color Hex=\"010203\"/>";
-    for (int i = 0; i < depth; ++i)
-        deep += "</a>";
-    const TSchemeRead r = ReadScheme(Write(deep));
-    QVERIFY(r.Report.Success);
-    QCOMPARE(r.Colors, std::vector<TColor>{RGB(1, 2, 3)});
+    auto nested = [](int depth) {
+        QByteArray deep;
+        for (int i = 0; i < depth; ++i)
+            deep += "<a>";
+        deep += "<Color Hex=\"010203\"/>";
+        for (int i = 0; i < depth; ++i)
+            deep += "</a>";
+        return deep;
+    };
+    // The colour element itself is one level below the last <a>.
+    const TSchemeRead fits = ReadScheme(Write(nested(MaxXmlDepth - 1)));
+    QVERIFY(fits.Report.Success);
+    QCOMPARE(fits.Colors, std::vector<TColor>{RGB(1, 2, 3)});
 
-    deep.chop(4);  // one end tag short
-    const TSchemeRead cut = ReadScheme(Write(deep));
-    QVERIFY(!cut.Report.Success);
-    QVERIFY(cut.Report.Messages[0].endsWith(QLatin1String("Premature end of document.")));
+    const TSchemeRead deep = ReadScheme(Write(nested(500000)));
+    QVERIFY(!deep.Report.Success);
+    QVERIFY(!deep.ReplacePalette);
+    QCOMPARE(deep.Report.Messages,
+        QStringList{QStringLiteral("Error on line: 1 position: 3003 abs at: 3003 error msg: Elements are nested more than 1000 deep.")});
 }
 
 void TestSchemeFile::failedWriteKeepsOldFile()
