@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 enum TDirection { dirClockwise, dirCounterClockwise };
 
@@ -131,6 +132,11 @@ private:
 
     QImage FImage;
     bool FImageValid = false;
+    // atan2 angle of every disc pixel of the image, in degrees; kept while the image's
+    // side and the border stay the same, so rebuilds for a new brightness skip it.
+    std::vector<double> FAngles;
+    int FAnglesSide = -1;
+    int FAnglesBorder = -1;
     QImage FBuffer;
     TColor FRefColor = 0;
     bool FRefValid = false;
