@@ -63,9 +63,8 @@ TColor IntHSBToColor(int h, int s, int v)
     }
 }
 
-TColorWheel::TColorWheel(QWidget* parent) : QWidget(parent)
+TColorWheel::TColorWheel(QWidget* parent) : TBufferedView(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(200, 200);
 }
 
@@ -368,12 +367,6 @@ void TColorWheel::DrawTo(QImage& image)
         p.setBrush(Qt::NoBrush);
         DrawCircle(p, QPoint(k, k), DisabledCircleRadius);
     }
-}
-
-void TColorWheel::paintEvent(QPaintEvent*)
-{
-    DrawTo(FBuffer);
-    BlitBuffer(this, FBuffer);
 }
 
 void TColorWheel::resizeEvent(QResizeEvent*)
