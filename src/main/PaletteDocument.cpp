@@ -519,3 +519,50 @@ void TPaletteDocument::MatchingDoubleClick(Qt::KeyboardModifiers modifiers)
     else
         AddColor();
 }
+
+// Drops ----------------------------------------------------------------------------------
+
+void TPaletteDocument::MoveSwatch(int from, int to)
+{
+    if (from < 1 || to < 1 || from > FPalette->Count() || to > FPalette->Count() || from == to)
+        return;
+    FPalette->MoveSwatch(from, to);
+    Variations->MoveColor(from, to);
+    FPalette->SetSelectedSwatch(to);
+}
+
+void TPaletteDocument::DropColors(int target, const TPaletteDrop& drop, Qt::KeyboardModifiers modifiers)
+{
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    const bool several = ctrl && drop.Colors.size() > 1;
+    const std::vector<TColor> result = DropOnPalette(FPalette->Colors().Colors(), target, drop, ctrl,
+        modifiers & Qt::ShiftModifier, alt);
+    if (!several) {
+        // A single change, announced by the strip itself.
+        if (target == 0) {
+            AddPaletteColor(drop.Color);
+        } else if (TRichColor* entry = FPalette->Swatch(target)) {
+            entry->SetColor(drop.Color);
+            Variations->SetColor(target, drop.Color);
+            FPalette->update();
+        }
+        return;
+    }
+    TPaletteUpdate update(FPalette, Variations);
+    if (target == 0 && alt) {
+        FPalette->Clear();
+        Variations->Clear();
+    }
+    for (size_t i = 0; i < result.size(); ++i) {
+        const int swatch = static_cast<int>(i) + 1;
+        if (TRichColor* entry = FPalette->Swatch(swatch)) {
+            if (entry->Color() != result[i]) {
+                entry->SetColor(result[i]);
+                Variations->SetColor(swatch, result[i]);
+            }
+        } else {
+            AddPaletteColor(result[i]);
+        }
+    }
+}

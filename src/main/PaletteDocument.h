@@ -98,6 +98,11 @@ public:
     void PaletteDoubleClick();
     void MatchingDoubleClick(Qt::KeyboardModifiers modifiers);
 
+    // Drops on the palette strip: a swatch of the strip moved to position `to`, and colours
+    // from another view dropped on swatch `target` (0: the empty slot).
+    void MoveSwatch(int from, int to);
+    void DropColors(int target, const TPaletteDrop& drop, Qt::KeyboardModifiers modifiers);
+
     // Copies `colors` into the palette's list without announcing it (sorting, filters, the
     // similar-colours preview), repaints and rebuilds the variations.
     void WritePaletteList(const TRichColorList& colors);
