@@ -268,6 +268,8 @@ void TColorWheel::RebuildImage()
     if (!isEnabled())
         return;
     const int r = (b - 2 * FBorder) / 2;
+    if (r <= 0)
+        return; // the border leaves no room for a disc
     const int centre = FBorder + r;
     const bool ring = FColorMode == cmHueBrt || FColorMode == cmHue;
     const int ring2 = ring ? Nearest(r * r * RingHole) : 0;
