@@ -1,9 +1,553 @@
 #include "MainForm.h"
 
+#include "Application.h"
+#include "ColorSelector.h"
+#include "CommandLine.h"
+#include "ColorSwatches.h"
+#include "ColorWheel.h"
+#include "SchemeFile.h"
+#include "SwatchPalette.h"
+#include "HSLUtils.h"
+#include "HelpPages.h"
+#include "SideBar.h"
+#include "StatusBar.h"
+#include "SystemColors.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStatusTipEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int StartupTimerMs = 500;
+constexpr TColor InitialBaseColor = RGB(255, 204, 51);
+// The caption of a document window: "Tintora 2", or with " - " and the file's path.
+const QString DocumentCaption = QStringLiteral("Tintora 2");
+
+struct TSideBarGroup {
+    const char* caption;
+    const char* items[5];
+};
+
+// The side bar's groups and items, in order.
+constexpr TSideBarGroup SideBarGroups[] = {
+    {"Working with colors", {"Matching Colors", "Color Variations", "Color Blender", "Test Patterns", "Color Composer"}},
+    {"Help", {"Why Tintora", "The User Interface", "Getting Started", "Quick Tips", "About Color"}},
+};
+
+// The pages the first group's items show (the composer is a window of its own).
+constexpr TfrmMain::TPage WorkPages[] = {TfrmMain::pgColorSelector, TfrmMain::pgVariations,
+    TfrmMain::pgBlender, TfrmMain::pgTestPatterns};
+
+// The help context of each item of the "Help" group.
+constexpr int HelpContexts[] = {hcWhyTintora, hcUserInterface, hcGettingStarted, hcQuickTips, hcAboutColor};
+
+QColor Q(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& hint, int x)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setStatusTip(hint);
+    b->setGeometry(x, 7, 26, 26);
+    b->setAutoRaise(true);
+    return b;
+}
+
+QPixmap DrawIcon(const std::function<void(QPainter&)>& draw, int size = 16)
+{
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    draw(p);
+    p.end();
+    return QPixmap::fromImage(img);
+}
+
+} // namespace
+
 TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tintora"));
-    resize(752, 415);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    TApplication::SetErrorHandler([this](const QString& message) { ShowError(message); });
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    central->setFixedSize(MainPanelWidth, TopPanelHeight + MainPanelHeight + TStatusBar::BarHeight);
+
+    auto* top = new QWidget(central);
+    top->setObjectName(QStringLiteral("pnlSwatces"));
+    top->setGeometry(0, 0, MainPanelWidth, TopPanelHeight);
+    CreateTopPanel(top);
+
+    auto* mainPanel = new QWidget(central);
+    mainPanel->setObjectName(QStringLiteral("pnlMain"));
+    mainPanel->setGeometry(0, TopPanelHeight, MainPanelWidth, MainPanelHeight);
+    FSideBar = new TSideBar(mainPanel);
+    FSideBar->setGeometry(0, 0, TSideBar::BarWidth, MainPanelHeight);
+    for (const TSideBarGroup& g : SideBarGroups) {
+        QStringList items;
+        for (const char* item : g.items)
+            items << QString::fromLatin1(item);
+        FSideBar->AddGroup(QString::fromLatin1(g.caption), items);
+    }
+    connect(FSideBar, &TSideBar::ItemClicked, this, &TfrmMain::OnSideBarItem);
+    // F2 .. F5 show the work pages as the first group's items do.
+    for (int i = 0; i < static_cast<int>(std::size(WorkPages)); ++i) {
+        auto* view = new QAction(FSideBar->Item(0, i)->text(), this);
+        view->setObjectName(QStringLiteral("atnView%1").arg(i + 1));
+        view->setShortcut(QKeySequence(Qt::Key_F2 + i));
+        view->setShortcutContext(Qt::WindowShortcut);
+        connect(view, &QAction::triggered, this, [this, i] { ShowPage(WorkPages[i]); });
+        addAction(view);
+    }
+
+    FPages = new QStackedWidget(mainPanel);
+    FPages->setObjectName(QStringLiteral("PageControl"));
+    FPages->setGeometry(TSideBar::BarWidth, 0, MainPanelWidth - TSideBar::BarWidth, MainPanelHeight);
+    CreatePages(FPages);
+
+    FStatusBar = new TStatusBar(central);
+    FStatusBar->setGeometry(0, TopPanelHeight + MainPanelHeight, MainPanelWidth, TStatusBar::BarHeight);
+
+    setFixedSize(sizeHint());
+
+    // Start-up, in order: defaults, background, colour model and wheel type, folders,
+    // display check, segments, status bar, formulas.
+    ColorWheel->SetSelectionColor(InitialBaseColor);
+    SetCustomBgColor(DefaultCustomBgColor);
+    ApplyBackground();
+    ShowPage(pgColorSelector);
+    SetColorModel(cmHSB);
+    SetWheelType(true);
+    Version = ProgramVersion();
+    ComputeFolders();
+    CheckDisplayDepth();
+    SetSegments(Segments);
+    BuildStatusBar();
+    LoadFormulas();
+    FillFormulaList();
+    ApplyFormulaSelection();
+    ShowColorInfo(BaseColor());
+    qApp->installEventFilter(this);
+}
+
+TfrmMain::~TfrmMain()
+{
+    TApplication::SetErrorHandler({});
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys typed anywhere in this window reach the window first.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isActiveWindow()
+        && static_cast<QWidget*>(watched)->window() == this && watched == QApplication::focusWidget())
+        return HandleWindowKey(static_cast<QKeyEvent*>(event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmMain::event(QEvent* e)
+{
+    // The long hint of the control under the pointer goes to status panel 0.
+    if (e->type() == QEvent::StatusTip) {
+        FStatusBar->SetPanelText(0, static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void TfrmMain::CreateTopPanel(QWidget* top)
+{
+    btnStartColorPicker = MakeButton(top, QStringLiteral("btnStartColorPicker"), QStringLiteral("Eye Drop Tool"), 6);
+    btnStartColorPicker->setIcon(DrawIcon([](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(3, 13, 10, 6);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(11.5, 4.5), 2.5, 2.5);
+    }));
+
+    btnGray = MakeButton(top, QStringLiteral("btnGray"), QStringLiteral("Standard Background"), 44);
+    btnCustomBg = MakeButton(top, QStringLiteral("btnCustomBg"), QStringLiteral("Custom Color Background"), 72);
+    btnGray->setProperty("tag", bmStandard);
+    btnCustomBg->setProperty("tag", bmCustom);
+    btnGray->setIcon(DrawIcon([](QPainter& p) {
+        p.setPen(Qt::black);
+        p.setBrush(QColor(192, 192, 192));
+        p.drawRect(1, 1, 13, 13);
+    }));
+    FBgGroup = new QButtonGroup(this);
+    for (QToolButton* b : {btnGray, btnCustomBg}) {
+        b->setCheckable(true);
+        FBgGroup->addButton(b);
+        connect(b, &QToolButton::clicked, this, [this, b] {
+            SetBackgroundFromButton(b->property("tag").toInt(), QApplication::keyboardModifiers());
+        });
+    }
+    btnCustomBg->setChecked(true);
+    btnCustomBg->setIcon(QPixmap::fromImage(CustomBgGlyph(CustomBgColor)));
+
+    btnLaunchRibbonet = MakeButton(top, QStringLiteral("btnLaunchRibbonet"), QStringLiteral("Launch Ribbonet"), 110);
+    btnLaunchRibbonet->setIcon(DrawIcon([](QPainter& p) {
+        const QColor colours[] = {QColor(255, 204, 51), QColor(51, 153, 255), QColor(204, 51, 102)};
+        for (int i = 0; i < 3; ++i)
+            p.fillRect(1 + 5 * i, 4, 4, 8, colours[i]);
+    }));
+
+    pbxRecycleBin = new QLabel(top);
+    pbxRecycleBin->setObjectName(QStringLiteral("pbxRecycleBin"));
+    pbxRecycleBin->setToolTip(QStringLiteral("Recycle Bin"));
+    pbxRecycleBin->setStatusTip(QStringLiteral("Recycle Bin"));
+    pbxRecycleBin->setGeometry(146, 4, 32, 32);
+    pbxRecycleBin->setPixmap(DrawIcon([](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(64, 64, 64), 1.5));
+        p.setBrush(QColor(200, 200, 200));
+        p.drawRect(QRectF(8, 5, 16, 3));
+        p.drawRect(QRectF(13, 2, 6, 3));
+        p.drawPolygon(QPolygonF({QPointF(9, 9), QPointF(23, 9), QPointF(21, 29), QPointF(11, 29)}));
+        for (int x : {13, 16, 19})
+            p.drawLine(QPointF(x, 12), QPointF(x, 26));
+    }, 32));
+
+    SwatchPalette = new TSwatchPalette(top);
+    SwatchPalette->setObjectName(QStringLiteral("SwatchPalette"));
+    SwatchPalette->setGeometry(182, 5, 566, 30);
+    SwatchPalette->SetMaxSwatches(16);
+    SwatchPalette->OnColorRollover = [this](TSwatchPalette* sender, int index) {
+        TRichColor* entry = sender->Swatch(index);
+        ShowColorInfo(entry ? entry->Color() : BaseColor());
+    };
+    SwatchPalette->OnMouseLeave = [this](TSwatchPalette*, int, int) { ShowColorInfo(BaseColor()); };
+}
+
+void TfrmMain::CreatePages(QWidget* area)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+    } pages[] = {
+        {"tsColorSelector", ""},
+        {"tsTestPatterns", "Test Patterns"},
+        {"tsVariations", "Variations"},
+        {"tsBlender", "Blend"},
+    };
+    for (const auto& pg : pages) {
+        auto* page = new QWidget(area);
+        if (FPages->count() == 0)
+            CreateMatchingPage(page);
+        page->setObjectName(QString::fromLatin1(pg.name));
+        page->setWindowTitle(QString::fromLatin1(pg.caption));
+        page->setAutoFillBackground(true);
+        static_cast<QStackedWidget*>(area)->addWidget(page);
+    }
+}
+
+void TfrmMain::ComputeFolders()
+{
+    AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    ConfigDir = AppDir + QStringLiteral("Configuration/");
+    // Files written at run time go to the user's data folder: an installed program's
+    // folder is read-only.
+    DataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
+    FilePathTSCfile = DataDir + QStringLiteral("Palettes/");
+    FilePathFormulas = DataDir + QStringLiteral("Formulas/");
+    FilePathExport = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/');
+}
+
+void TfrmMain::CheckDisplayDepth()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int depth = screen ? screen->depth() : 24;
+    if (depth <= 8) {
+        QMessageBox::critical(this, QStringLiteral("Tintora"),
+            QStringLiteral("This program requires that the display \nis set to true color (24 bits or better)."));
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    } else if (depth <= 16 && WarnColorDepth) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"),
+            QStringLiteral("Your display is set to 'High Color' (16 bits).\r\n\r\nIt is recommendet that you adjust your display setting\r\nto 'True Color' (24 bits or more)."),
+            QMessageBox::Ok, this);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("Ok"));
+        auto* dontShow = new QCheckBox(QStringLiteral("Do not show again"), &box);
+        box.setCheckBox(dontShow);
+        box.exec();
+        WarnColorDepth = !dontShow->isChecked();
+    }
+}
+
+void TfrmMain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (FFirstShowPending) {
+        FFirstShowPending = false;
+        QTimer::singleShot(StartupTimerMs, this, &TfrmMain::StartupTimerFired);
+    }
+}
+
+void TfrmMain::StartupTimerFired()
+{
+    ClearStatusMessage();
+}
+
+// ---- Pages and help -------------------------------------------------------------------
+
+void TfrmMain::ShowPage(TPage page)
+{
+    FPages->setCurrentIndex(page);
+}
+
+TfrmMain::TPage TfrmMain::ActivePage() const
+{
+    return static_cast<TPage>(FPages->currentIndex());
+}
+
+QString TfrmMain::HelpFolder() const
+{
+    return ConfigDir + QStringLiteral("Help");
+}
+
+void TfrmMain::OnSideBarItem(int group, int index)
+{
+    if (group == 0) {
+        if (index < static_cast<int>(std::size(WorkPages)))
+            ShowPage(WorkPages[index]);
+        return;
+    }
+    if (index >= 0 && index < static_cast<int>(std::size(HelpContexts)) && !ShowHelpContext(HelpFolder(), HelpContexts[index]))
+        ShowError(QStringLiteral("Help page %1 not found").arg(HelpPagePath(HelpFolder(), HelpContexts[index])));
+}
+
+// ---- Status bar ------------------------------------------------------------------------
+
+void TfrmMain::BuildStatusBar()
+{
+    const QFontMetrics fm(FStatusBar->font());
+    FStatusBar->SetPanels(BuildStatusPanels(StatusSettings, TSideBar::BarWidth,
+        [&fm](const QString& s) { return fm.horizontalAdvance(s); }));
+    ShowColorInfo(FStatusColor);
+}
+
+void TfrmMain::ShowColorInfo(TColor c)
+{
+    FStatusColor = c;
+    FStatusBar->SetSwatchColor(c);
+    const QStringList texts = StatusValueTexts(StatusSettings, c);
+    for (int i = 0; i < texts.size(); ++i)
+        FStatusBar->SetPanelText(2 + i, texts[i]);
+}
+
+void TfrmMain::ShowError(const QString& message)
+{
+    FStatusBar->SetPanelText(0, message);
+    QApplication::beep();
+}
+
+void TfrmMain::ClearStatusMessage()
+{
+    FStatusBar->SetPanelText(0, QString());
+}
+
+// ---- Backgrounds -----------------------------------------------------------------------
+
+QAbstractButton* TfrmMain::BackgroundButton(int tag) const
+{
+    return tag == bmStandard ? btnGray : btnCustomBg;
+}
+
+void TfrmMain::SetBackgroundFromButton(int tag, Qt::KeyboardModifiers modifiers)
+{
+    BackgroundMode = BackgroundModeForClick(tag, modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier);
+    ApplyBackground();
+}
+
+void TfrmMain::SetAsBackgroundColor(TColor c)
+{
+    SetCustomBgColor(c);
+    BackgroundMode = bmCustom;
+    ApplyBackground();
+}
+
+void TfrmMain::SetCustomBgColor(TColor c)
+{
+    if (c == CustomBgColor)
+        return;
+    btnCustomBg->setIcon(QPixmap::fromImage(CustomBgGlyph(c)));
+    CustomBgColor = c;
+}
+
+void TfrmMain::ApplyBackground()
+{
+    FTheme = BackgroundThemeFor(BackgroundMode, CustomBgColor, ckOutline->isChecked(), ColorToRGB(clBtnFace));
+    (FTheme.CustomButtonDown ? btnCustomBg : btnGray)->setChecked(true);
+    ColorWheel->SetMarkerColor(FTheme.Marker);
+    ColorWheel->SetMarkerOutline(FTheme.Contrast);
+    ColorSwatches->SetSwatch3D(FTheme.Is3D);
+    ColorSwatches->SetOutlineColor(FTheme.Contrast);
+    ColorSwatches->SetColor(FTheme.Background);
+    for (TColorSelector* sel : Selector) {
+        sel->SetMarkerColor(FTheme.Marker);
+        sel->SetBorderColor(FTheme.Contrast);
+        sel->SetMarkerOutline(FTheme.Contrast);
+    }
+    QPalette pal = FPages->palette();
+    pal.setColor(QPalette::Window, Q(FTheme.Background));
+    pal.setColor(QPalette::WindowText, Q(FTheme.Contrast));
+    FPages->setPalette(pal);
+    for (int i = 0; i < FPages->count(); ++i)
+        FPages->widget(i)->setPalette(pal);
+}
+
+// ---- Close and save --------------------------------------------------------------------
+
+void TfrmMain::closeEvent(QCloseEvent* e)
+{
+    if (CloseQuery())
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool TfrmMain::CloseQuery()
+{
+    if (!WarnNotSaved || SwatchPalette->Count() == 0 || !SwatchPalette->Modified())
+        return true;
+    const QString text = QStringLiteral("Palette has changed. Save?");
+    bool dontShowAgain = false;
+    QMessageBox::StandardButton answer;
+    if (QuestionHook) {
+        answer = QuestionHook(text, dontShowAgain);
+    } else {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text,
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        auto* check = new QCheckBox(QStringLiteral("Do not show again"), &box);
+        box.setCheckBox(check);
+        answer = static_cast<QMessageBox::StandardButton>(box.exec());
+        dontShowAgain = check->isChecked();
+    }
+    WarnNotSaved = !dontShowAgain;
+    if (answer == QMessageBox::Yes)
+        return SaveDocument();
+    return answer == QMessageBox::No;
+}
+
+bool TfrmMain::SaveDocument()
+{
+    if (CurrentFile.isEmpty())
+        return SaveDocumentAs();
+    try {
+        WriteDocument(CurrentFile);
+        return true;
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, QStringLiteral("Tintora"), QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}
+
+bool TfrmMain::SaveDocumentAs()
+{
+    QString fileName;
+    if (SaveDialogHook) {
+        fileName = SaveDialogHook();
+    } else {
+        QDir().mkpath(FilePathTSCfile);
+        fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), FilePathTSCfile,
+            QStringLiteral("Tintora Scheme Files (*.tsc);;All Files (*)"));
+        if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
+            fileName += QStringLiteral(".tsc");
+    }
+    if (fileName.isEmpty())
+        return false;
+    try {
+        WriteDocument(fileName);
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, QStringLiteral("Tintora"), QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+    FilePathTSCfile = QFileInfo(fileName).absolutePath() + QLatin1Char('/');
+    SetCurrentFile(fileName);
+    return true;
+}
+
+void TfrmMain::WriteDocument(const QString& fileName)
+{
+    WriteScheme(fileName, SwatchPalette->Colors().Colors());
+    SetCurrentFile(fileName);
+    setWindowTitle(DocumentCaption + QStringLiteral(" - ") + fileName);
+    SwatchPalette->SetModified(false);
+}
+
+void TfrmMain::SetCurrentFile(const QString& fileName)
+{
+    CurrentFile = fileName;
+}
+
+void TfrmMain::ShowMessage(const QString& text)
+{
+    if (MessageHook)
+        MessageHook(text);
+    else
+        QMessageBox::warning(this, QStringLiteral("Tintora"), text);
+}
+
+bool TfrmMain::ReadSchemeFile(const QString& fileName)
+{
+    SwatchPalette->BeginUpdate();
+    // However the read ends, one palette change is announced.
+    struct TEndUpdate {
+        TSwatchPalette* palette;
+        ~TEndUpdate() { palette->EndUpdate(false); }
+    } endUpdate{SwatchPalette};
+
+    const TSchemeRead read = ReadScheme(fileName);
+    if (read.Report.Beep)
+        QApplication::beep();
+    for (const QString& m : read.Report.Messages)
+        ShowMessage(m);
+    if (read.ReplacePalette) {
+        SwatchPalette->Clear();
+        for (TColor c : read.Colors)
+            SwatchPalette->AddColor(c);
+    }
+    if (!read.Report.Success)
+        return false;
+    SetCurrentFile(fileName);
+    setWindowTitle(DocumentCaption + QStringLiteral(" - ") + fileName);
+    SwatchPalette->SetModified(false);
+    return true;
+}
+
+void TfrmMain::OpenCommandLine(const QStringList& args)
+{
+    if (args.isEmpty() || args.first().isEmpty())
+        return;
+    ShowPage(pgColorSelector);
+    const TCommandLine cmd = ParseCommandLine(args);
+    if (!cmd.SchemeFile.isEmpty()) {
+        try {
+            ReadSchemeFile(cmd.SchemeFile);
+        } catch (const std::exception& e) {
+            ShowMessage(QString::fromLocal8Bit(e.what()));
+        }
+    }
 }

@@ -1,36 +1,32 @@
 // Program entry of tintora.
 
+#include "Application.h"
 #include "CommandLine.h"
 #include "MainForm.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QTimer>
 
 #include <memory>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Brightvale"));
-    QApplication::setApplicationName(QStringLiteral("Tintora2"));
-    QApplication::setApplicationVersion(QStringLiteral(TINTORA_VERSION));
-
+    TApplication app(argc, argv);
     const TCommandLine cmd = ParseCommandLine(app.arguments().mid(1));
 
     std::unique_ptr<QLabel> splash;
     if (!cmd.Quiet) {
-        splash = std::make_unique<QLabel>(QStringLiteral("Tintora %1").arg(QStringLiteral(TINTORA_VERSION)),
-            nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+        splash = std::make_unique<QLabel>(QStringLiteral("<h2>Tintora</h2><p>%1</p>").arg(VersionText(ProgramVersion())),
+            nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         splash->setAlignment(Qt::AlignCenter);
         splash->resize(320, 160);
         splash->show();
-        app.processEvents();
+        splash->repaint();
     }
 
     TfrmMain frmMain;
     frmMain.show();
-    if (splash)
-        QTimer::singleShot(0, splash.get(), [&splash] { splash.reset(); });
+    frmMain.OpenCommandLine(app.arguments().mid(1));
+    app.processEvents();
+    splash.reset();
     return app.exec();
 }

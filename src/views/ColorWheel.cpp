@@ -63,9 +63,8 @@ TColor IntHSBToColor(int h, int s, int v)
     }
 }
 
-TColorWheel::TColorWheel(QWidget* parent) : QWidget(parent)
+TColorWheel::TColorWheel(QWidget* parent) : TBufferedView(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(200, 200);
 }
 
@@ -276,6 +275,22 @@ void TColorWheel::RebuildImage()
     const double brightness = FColorMode == cmHueSatBrt || FColorMode == cmHueBrt ? FBrightness : 1;
     const int factor = FDirection == dirClockwise ? 1 : -1;
     const int v = Nearest(brightness * 100);
+    if (FAnglesSide != b || FAnglesBorder != FBorder) {
+        // atan2 is odd in its first argument (exactly), so the left half mirrors the right.
+        FAngles.assign(static_cast<size_t>(b) * b, 0);
+        for (int y = 0; y < b; ++y)
+            for (int dx = 0; centre + dx < b; ++dx) {
+                const int dy = y - centre;
+                if (dx * dx + dy * dy > r2)
+                    continue;
+                const double phi = std::atan2(dx, dy) * RadToDeg;
+                FAngles[static_cast<size_t>(y) * b + centre + dx] = phi;
+                if (dx > 0 && centre - dx >= 0)
+                    FAngles[static_cast<size_t>(y) * b + centre - dx] = -phi;
+            }
+        FAnglesSide = b;
+        FAnglesBorder = FBorder;
+    }
     for (int y = 0; y < b; ++y) {
         const int dy = y - centre;
         auto* line = reinterpret_cast<QRgb*>(FImage.scanLine(y));
@@ -284,7 +299,7 @@ void TColorWheel::RebuildImage()
             const int d2 = dx * dx + dy * dy;
             if (d2 <= ring2 || d2 > r2)
                 continue;
-            const double phi = std::atan2(dx, dy) * RadToDeg;
+            const double phi = FAngles[static_cast<size_t>(y) * b + x];
             const double dist = std::sqrt(static_cast<double>(d2));
             TColor c;
             if (FTransferMode || FWebsafe) {
@@ -352,12 +367,6 @@ void TColorWheel::DrawTo(QImage& image)
         p.setBrush(Qt::NoBrush);
         DrawCircle(p, QPoint(k, k), DisabledCircleRadius);
     }
-}
-
-void TColorWheel::paintEvent(QPaintEvent*)
-{
-    DrawTo(FBuffer);
-    BlitBuffer(this, FBuffer);
 }
 
 void TColorWheel::resizeEvent(QResizeEvent*)

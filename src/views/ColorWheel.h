@@ -6,11 +6,14 @@
 #include "ColorTypes.h"
 #include "SystemColors.h"
 
+#include "BufferedView.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 enum TDirection { dirClockwise, dirCounterClockwise };
 
@@ -22,7 +25,7 @@ int NormalizeAngleInt(int factor, int a);
 // Integer HSB (h 0..360, s and v 0..100) to a colour, all divisions truncating.
 TColor IntHSBToColor(int h, int s, int v);
 
-class TColorWheel : public QWidget {
+class TColorWheel : public TBufferedView {
     Q_OBJECT
 public:
     enum TColorMode { cmHueSatBrt, cmHueSat, cmHueBrt, cmHue };
@@ -90,15 +93,13 @@ public:
     // Sets hue and saturation from a point of the control.
     void SetFromPoint(int X, int Y);
 
-    // Renders the control as it paints itself into `image` (resized to the control).
-    void DrawTo(QImage& image);
+    void DrawTo(QImage& image) override;
     // Rebuilds the cached disc image now (it is otherwise rebuilt at the next paint).
     void RebuildImage();
 
     TColorChangeEvent OnColorChange;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void changeEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -131,7 +132,11 @@ private:
 
     QImage FImage;
     bool FImageValid = false;
-    QImage FBuffer;
+    // atan2 angle of every disc pixel of the image, in degrees; kept while the image's
+    // side and the border stay the same, so rebuilds for a new brightness skip it.
+    std::vector<double> FAngles;
+    int FAnglesSide = -1;
+    int FAnglesBorder = -1;
     TColor FRefColor = 0;
     bool FRefValid = false;
     bool FTracking = false;

@@ -15,12 +15,15 @@ QString BinDir();
 QString SourceDir();
 } // namespace testsupport
 
-#define TINTORA_TEST_MAIN(TestClass)                                                     \
+#define TINTORA_TEST_MAIN(TestClass) TINTORA_TEST_MAIN_APP(TestClass, QApplication)
+
+// As TINTORA_TEST_MAIN with an application class of the program's own.
+#define TINTORA_TEST_MAIN_APP(TestClass, AppClass)                                       \
     int main(int argc, char** argv)                                                      \
     {                                                                                    \
         QTemporaryDir xdgRoot;                                                           \
         testsupport::UsePrivateXdgFolders(xdgRoot.path());                               \
-        QApplication app(argc, argv);                                                    \
+        AppClass app(argc, argv);                                                        \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                         \
         TestClass tc;                                                                    \
         QTEST_SET_MAIN_SOURCE_PATH                                                       \

@@ -15,6 +15,7 @@ private slots:
     void integerHSB();
     void discPixels_data();
     void discPixels();
+    void wholeStandardDisc();
     void websafeAndArtisticDiscs();
     void markers();
     void noMarkersAtZeroSaturation();
@@ -155,6 +156,28 @@ void TestColorWheel::discPixels()
     w.SetSaturation(0);
     const QImage img = Render(w);
     QCOMPARE(PixelColor(img, 112 + offset.x(), 112 + offset.y()), expected);
+}
+
+void TestColorWheel::wholeStandardDisc()
+{
+    TColorWheel w;
+    w.resize(225, 225);
+    w.SetHue(300); // hue line towards the lower right, 60 degrees below the horizontal
+    w.SetSaturation(0);
+    const QImage img = Render(w);
+    const double sn = std::sin(M_PI / 3), cs = std::cos(M_PI / 3);
+    int checked = 0;
+    for (int dy = -102; dy <= 102; ++dy)
+        for (int dx = -102; dx <= 102; ++dx) {
+            const int d2 = dx * dx + dy * dy;
+            const bool nearLine = std::abs(dx * sn - dy * cs) < 3 && dx * cs + dy * sn > -3;
+            if (d2 == 0 || d2 > 102 * 102 || d2 <= 16 || nearLine)
+                continue;
+            if (PixelColor(img, 112 + dx, 112 + dy) != StandardDisc(dx, dy))
+                QFAIL(qPrintable(QString("pixel at offset %1, %2").arg(dx).arg(dy)));
+            ++checked;
+        }
+    QVERIFY(checked > 30000);
 }
 
 void TestColorWheel::websafeAndArtisticDiscs()

@@ -1,0 +1,140 @@
+// Painting costs of the colour views at their main-window sizes.
+
+#include "ColorSelector.h"
+#include "ColorSwatches.h"
+#include "ColorWheel.h"
+#include "SwatchPalette.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Widgets need an application object; the benchmarks run without a display.
+void EnsureApplication()
+{
+    if (QApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tintora-bench";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
+}
+
+// The first build for a size also computes the angle of every disc pixel.
+void BM_WheelImageFirstBuild(benchmark::State& state)
+{
+    EnsureApplication();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto wheel = std::make_unique<TColorWheel>();
+        wheel->resize(225, 225);
+        state.ResumeTiming();
+        wheel->RebuildImage();
+    }
+}
+BENCHMARK(BM_WheelImageFirstBuild)->Unit(benchmark::kMillisecond);
+
+// Later rebuilds (brightness, mode, angle, direction changes) reuse the angles.
+void BM_WheelImageRebuild(benchmark::State& state)
+{
+    EnsureApplication();
+    TColorWheel wheel;
+    wheel.resize(225, 225);
+    wheel.RebuildImage();
+    int i = 0;
+    for (auto _ : state) {
+        wheel.SetBrightness(0.5 + (i++ % 2) * 0.25);
+        wheel.RebuildImage();
+    }
+}
+BENCHMARK(BM_WheelImageRebuild)->Unit(benchmark::kMillisecond);
+
+// A brightness change: the disc is rebuilt and everything repainted.
+void BM_WheelFullPaint(benchmark::State& state)
+{
+    EnsureApplication();
+    TColorWheel wheel;
+    wheel.resize(225, 225);
+    wheel.SetSaturation(0.6);
+    QImage image;
+    int i = 0;
+    for (auto _ : state) {
+        wheel.SetBrightness(0.5 + (i++ % 2) * 0.25);
+        wheel.DrawTo(image);
+    }
+}
+BENCHMARK(BM_WheelFullPaint)->Unit(benchmark::kMillisecond);
+
+// A drag step: hue and saturation from the pointer, markers over the cached disc.
+void BM_WheelDragRepaint(benchmark::State& state)
+{
+    EnsureApplication();
+    TColorWheel wheel;
+    wheel.resize(225, 225);
+    QImage image;
+    wheel.DrawTo(image);
+    int i = 0;
+    for (auto _ : state) {
+        wheel.SetFromPoint(40 + i % 150, 60 + (i * 7) % 120);
+        wheel.DrawTo(image);
+        ++i;
+    }
+}
+BENCHMARK(BM_WheelDragRepaint)->Unit(benchmark::kMillisecond);
+
+// A new base colour: the gradient is rebuilt and repainted.
+void BM_SelectorFullPaint(benchmark::State& state)
+{
+    EnsureApplication();
+    TColorSelector selector;
+    selector.resize(31, 235);
+    selector.SetGradientType(gtHSB_S);
+    QImage image;
+    int i = 0;
+    for (auto _ : state) {
+        selector.SetColorHSB(i++ % 360, 0.7, 0.9);
+        selector.DrawTo(image);
+    }
+}
+BENCHMARK(BM_SelectorFullPaint)->Unit(benchmark::kMillisecond);
+
+void BM_SwatchesFullPaint(benchmark::State& state)
+{
+    EnsureApplication();
+    TColorSwatches swatches;
+    swatches.resize(225, 225);
+    swatches.SetSwatchCount(12);
+    swatches.SetOutline(true);
+    swatches.SetTransferMode(true);
+    QImage image;
+    int i = 0;
+    for (auto _ : state) {
+        swatches.SetHSB(i++ % 360, 0.8, 0.9);
+        swatches.DrawTo(image);
+    }
+}
+BENCHMARK(BM_SwatchesFullPaint)->Unit(benchmark::kMillisecond);
+
+void BM_PaletteFullPaint(benchmark::State& state)
+{
+    EnsureApplication();
+    TSwatchPalette palette;
+    palette.resize(566, 30);
+    palette.SetSpaceWidth(8);
+    palette.SetMaxSwatches(16);
+    for (int i = 0; i < 16; ++i)
+        palette.AddColor(RGB(i * 15, 255 - i * 15, 128));
+    palette.SetSelectedSwatch(3);
+    QImage image;
+    for (auto _ : state)
+        palette.DrawTo(image);
+}
+BENCHMARK(BM_PaletteFullPaint)->Unit(benchmark::kMillisecond);
+
+} // namespace

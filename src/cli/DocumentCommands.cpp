@@ -1,0 +1,107 @@
+// Commands of the palette document: scheme files, the undo history file and the
+// palette filters.
+
+#include "CliCommand.h"
+
+#include "ColorHistory.h"
+#include "PaletteOps.h"
+#include "SchemeFile.h"
+
+using namespace cli;
+
+namespace {
+
+std::vector<TColor> NeedColors(const QStringList& args)
+{
+    RejectOptions(args);
+    if (args.isEmpty())
+        throw TUsageError("no colours given");
+    return ParseColors(args);
+}
+
+// A read that did not succeed fails with the reader's messages.
+void Report(const TReadReport& report, bool ok)
+{
+    if (!ok)
+        throw TCliFailure(report.Messages.join(QLatin1Char('\n')).toStdString());
+}
+
+std::vector<TColor> Picked(const std::vector<TColor>& colors, const std::vector<int>& indices)
+{
+    std::vector<TColor> out;
+    for (int i : indices)
+        out.push_back(colors[static_cast<size_t>(i)]);
+    return out;
+}
+
+int RunScheme(QStringList args, TCliContext& ctx)
+{
+    RejectOptions(args);
+    if (args.size() < 2)
+        throw TUsageError("give read FILE or write FILE COLOR...");
+    const QString action = args.takeFirst();
+    const QString file = args.takeFirst();
+    if (action == QLatin1String("read")) {
+        if (!args.isEmpty())
+            throw TUsageError("read takes one file");
+        TSchemeRead r = ReadScheme(file);
+        if (r.Colors.size() > MaxPaletteSwatches)
+            r.Colors.resize(MaxPaletteSwatches);
+        PrintColors(ctx, r.Colors);
+        Report(r.Report, r.ReplacePalette);
+        return 0;
+    }
+    if (action == QLatin1String("write")) {
+        const std::vector<TColor> colors = NeedColors(args);
+        if (colors.size() > MaxPaletteSwatches)
+            throw TUsageError("a palette holds at most 16 colours");
+        WriteScheme(file, colors);
+        return 0;
+    }
+    throw TUsageError(QStringLiteral("unknown action '%1' (read|write)").arg(action).toStdString());
+}
+
+int RunHistory(QStringList args, TCliContext& ctx)
+{
+    RejectOptions(args);
+    if (args.size() != 2 || args[0] != QLatin1String("read"))
+        throw TUsageError("give read FILE");
+    TColorHistory history;
+    history.SetUndoSteps(200);
+    const TReadReport report = history.LoadFromFile(args[1]);
+    ctx.out << "position " << history.Position() << '\n';
+    for (int i = 0; i < history.Count(); ++i) {
+        QStringList hex;
+        for (TColor c : history.Entries(i).Colors())
+            hex << Hex(c);
+        ctx.out << (hex.isEmpty() ? QStringLiteral("-") : hex.join(QLatin1Char(' '))) << '\n';
+    }
+    ctx.out.flush();
+    Report(report, report.Success);
+    return 0;
+}
+
+int RunDedupe(QStringList args, TCliContext& ctx)
+{
+    const std::vector<TColor> colors = NeedColors(args);
+    PrintColors(ctx, Picked(colors, DuplicateFreeIndices(colors)));
+    return 0;
+}
+
+int RunSimilar(QStringList args, TCliContext& ctx)
+{
+    TSimilarity limits;
+    limits.Hue = ParseInt(TakeOption(args, QStringLiteral("--hue"), QString::number(limits.Hue)), QStringLiteral("--hue"), 0, 30);
+    limits.Sat = ParseInt(TakeOption(args, QStringLiteral("--sat"), QString::number(limits.Sat)), QStringLiteral("--sat"), 0, 10);
+    limits.Brt = ParseInt(TakeOption(args, QStringLiteral("--brt"), QString::number(limits.Brt)), QStringLiteral("--brt"), 0, 10);
+    const std::vector<TColor> colors = NeedColors(args);
+    PrintColors(ctx, Picked(colors, DissimilarIndices(colors, limits)));
+    return 0;
+}
+
+const TCliRegistrar schemeCmd({"scheme", "read FILE | write FILE COLOR...", RunScheme});
+const TCliRegistrar historyCmd({"history", "read FILE", RunHistory});
+const TCliRegistrar dedupeCmd({"dedupe", "COLOR...", RunDedupe});
+const TCliRegistrar similarCmd({"similar", "[--hue 0..30] [--sat 0..10] [--brt 0..10] COLOR...", RunSimilar});
+
+} // namespace

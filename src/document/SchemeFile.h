@@ -1,0 +1,34 @@
+#pragma once
+// The scheme file (".tsc"): the palette as a small XML document.
+
+#include "ColorTypes.h"
+#include "XmlFile.h"
+
+#include <QString>
+
+#include <vector>
+
+// "%d.%d%d" of the major, minor and release numbers of a dotted version text
+// (a missing or non-numeric field counts 0): "2.5.1" gives "2.51".
+QString SchemeVersionText(const QString& dottedVersion);
+// The running program's version as written into scheme files.
+QString ProgramSchemeVersion();
+
+// Writes the colours in order. Throws EFileError when the file cannot be written; an
+// existing file is then left as it was.
+void WriteScheme(const QString& fileName, const std::vector<TColor>& colors,
+    const QString& version = ProgramSchemeVersion());
+
+struct TSchemeRead {
+    TReadReport Report;
+    // True when the palette is to take `Colors`: the parse succeeded and no colour
+    // definition failed. The caller's palette must stay as it was otherwise.
+    bool ReplacePalette = false;
+    // Every `Color` element of the file in document order (the palette keeps the first 16).
+    std::vector<TColor> Colors;
+};
+
+// Reads a scheme file: `Color` elements anywhere in the document, their `Hex` attribute
+// (any letter case) read as RRGGBB, silver when missing or unreadable.
+// A file that cannot be opened throws EFileError.
+TSchemeRead ReadScheme(const QString& fileName);

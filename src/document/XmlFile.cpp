@@ -1,0 +1,90 @@
+#include "XmlFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+QString ParseErrorText(qint64 line, qint64 position, qint64 absolute, const QString& message)
+{
+    return QStringLiteral("Error on line: %1 position: %2 abs at: %3 error msg: %4")
+        .arg(line)
+        .arg(position)
+        .arg(absolute)
+        .arg(message);
+}
+
+TReadReport ReadXmlFile(const QString& fileName, const std::function<void(QXmlStreamReader&)>& onToken)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
+
+    // Read at most one byte more than the limit: that tells a file that is too large
+    // (or a device that never ends) from one that fits.
+    const QByteArray data = file.read(MaxXmlFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw EFileError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
+    TReadReport report;
+    if (data.size() > MaxXmlFileSize) {
+        report.Messages << QString::fromLatin1(MsgParseFailed);
+        return report;
+    }
+
+    QXmlStreamReader reader(data);
+    // Element names are taken as written; prefixes carry no meaning in these files.
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Invalid)
+            break;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+        if (token == QXmlStreamReader::StartElement && ++depth > MaxXmlDepth) {
+            reader.raiseError(QStringLiteral("Elements are nested more than %1 deep.").arg(MaxXmlDepth));
+            break;
+        }
+        onToken(reader);
+        if (reader.hasError())
+            break;
+    }
+    if (!reader.hasError()) {
+        report.Success = true;
+        return report;
+    }
+    report.Messages << ParseErrorText(reader.lineNumber(), reader.columnNumber(), reader.characterOffset(),
+        reader.errorString());
+    return report;
+}
+
+void NoteColorDefinitionFailure(TReadReport& report)
+{
+    report.Beep = true;
+    report.Messages.prepend(QString::fromLatin1(MsgColorDefinition));
+}
+
+QString AttributeValue(const QXmlStreamReader& reader, const QString& name)
+{
+    for (const QXmlStreamAttribute& a : reader.attributes())
+        if (a.qualifiedName().compare(name, Qt::CaseInsensitive) == 0)
+            return a.value().toString();
+    return {};
+}
+
+void WriteXmlFile(const QString& fileName, const std::function<void(QXmlStreamWriter&)>& writeBody)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(2);
+    writer.writeStartDocument(QStringLiteral("1.0"));
+    writeBody(writer);
+    writer.writeEndDocument();
+    // Flush before committing: a write that fails while the buffer empties must keep the
+    // old file, and commit() alone does not look at that failure.
+    if (writer.hasError() || !file.flush() || !file.commit())
+        throw EFileError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
+}

@@ -1,0 +1,46 @@
+#include "Application.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+TApplication::TErrorHandler& Handler()
+{
+    static TApplication::TErrorHandler handler;
+    return handler;
+}
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Tintora2"));
+    setOrganizationName(QStringLiteral("Brightvale"));
+    setApplicationDisplayName(QStringLiteral("Tintora"));
+    setApplicationVersion(QStringLiteral(TINTORA_VERSION));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ReportError(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ReportError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+void TApplication::SetErrorHandler(TErrorHandler handler)
+{
+    Handler() = std::move(handler);
+}
+
+void TApplication::ReportError(const QString& message)
+{
+    if (Handler())
+        Handler()(message);
+    else
+        std::fprintf(stderr, "tintora: %s\n", qPrintable(message));
+}

@@ -1,0 +1,415 @@
+// The matching-colours page of the main window: the base colour in the wheel, the
+// selectors, the edit boxes and the hex box, and the matching swatches with the formula,
+// segment, outline and wheel-type choices.
+
+#include "MainForm.h"
+
+#include "ColorSelector.h"
+#include "ColorSwatches.h"
+#include "ColorWheel.h"
+#include "DefaultFormulas.h"
+#include "FormulaLocks.h"
+#include "HSLUtils.h"
+#include "SwatchPalette.h"
+#include "Variation.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr TColor HexFallbackColor = RGB(192, 192, 192);
+constexpr int MinSegments = 3;
+constexpr int MaxSegments = 24;
+constexpr int SwatchSpaceWithOutline = 6;
+constexpr double LighterDarkerStep = 0.2;
+
+// What the selectors show in each colour model.
+struct TModelSelectors {
+    TGradientType types[3];
+    const char* hints[3];
+    const char* labels[3];
+};
+
+const TModelSelectors HSBSelectors = {{gtHSB_H, gtHSB_S, gtHSB_B},
+    {"|Adjust hue", "|Adjust saturation", "|Adjust brightness"}, {"H", "S", "B"}};
+const TModelSelectors RGBSelectors = {{gtRGB_R, gtRGB_G, gtRGB_B},
+    {"|Adjust red component", "|Adjust green component", "|Adjust blue component"}, {"R", "G", "B"}};
+
+// The text after "|" of a hint, or all of it.
+QString LongHint(const QString& hint)
+{
+    const int bar = hint.indexOf(QLatin1Char('|'));
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+// A decimal integer, or -1 when the text is not one.
+int EditValue(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? v : -1;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& r, QWidget* buddy = nullptr)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(r);
+    if (buddy)
+        l->setBuddy(buddy);
+    return l;
+}
+
+} // namespace
+
+void TfrmMain::CreateMatchingPage(QWidget* page)
+{
+    ColorWheel = new TColorWheel(page);
+    ColorWheel->setObjectName(QStringLiteral("ColorWheel"));
+    ColorWheel->setGeometry(8, 8, 225, 225);
+
+    for (int i = 0; i < 3; ++i) {
+        const int x = 242 + 36 * i;
+        lblSelector[i] = MakeLabel(page, QString(), QRect(x, 2, 31, 16));
+        lblSelector[i]->setObjectName(QStringLiteral("lblSelector%1").arg(i + 1));
+        lblSelector[i]->setAlignment(Qt::AlignCenter);
+        QFont bold = lblSelector[i]->font();
+        bold.setBold(true);
+        lblSelector[i]->setFont(bold);
+        Selector[i] = new TColorSelector(page);
+        Selector[i]->setObjectName(QStringLiteral("Selector%1").arg(i + 1));
+        Selector[i]->setGeometry(x, 18, 31, 235);
+        Selector[i]->OnPositionChange = [this](TColorSelector* sender, int position) {
+            switch (sender->GradientType()) {
+            case gtRGB_R: ColorWheel->SetRed(position); break;
+            case gtRGB_G: ColorWheel->SetGreen(position); break;
+            case gtRGB_B: ColorWheel->SetBlue(position); break;
+            case gtHSB_H: ColorWheel->SetHue(position); break;
+            case gtHSB_S: ColorWheel->SetSaturation(position / 100.0); break;
+            case gtHSB_B: ColorWheel->SetBrightness(position / 100.0); break;
+            }
+        };
+        edValue[i] = new QLineEdit(page);
+        edValue[i]->setObjectName(QStringLiteral("edValue%1").arg(i + 1));
+        edValue[i]->setGeometry(x - 2, 258, 35, 22);
+        edValue[i]->setAlignment(Qt::AlignCenter);
+        connect(edValue[i], &QLineEdit::editingFinished, this, [this, i] { EditValueLeave(i); });
+    }
+
+    ColorSwatches = new TColorSwatches(page);
+    ColorSwatches->setObjectName(QStringLiteral("ColorSwatches"));
+    ColorSwatches->setGeometry(350, 8, 225, 225);
+
+    // Colour model and hex value, under the wheel.
+    rbHSB = new QRadioButton(QStringLiteral("H&SB"), page);
+    rbHSB->setObjectName(QStringLiteral("rbHSB"));
+    rbHSB->setGeometry(8, 244, 60, 20);
+    rbRGB = new QRadioButton(QStringLiteral("&RGB"), page);
+    rbRGB->setObjectName(QStringLiteral("rbRGB"));
+    rbRGB->setGeometry(70, 244, 60, 20);
+    rbHSB->setChecked(true);
+    connect(rbHSB, &QRadioButton::clicked, this, [this] { SetColorModel(cmHSB); });
+    connect(rbRGB, &QRadioButton::clicked, this, [this] { SetColorModel(cmRGB); });
+
+    edHex = new QLineEdit(page);
+    edHex->setObjectName(QStringLiteral("edHex"));
+    edHex->setGeometry(80, 270, 70, 22);
+    edHex->setMaxLength(7);
+    MakeLabel(page, QStringLiteral("He&x value:"), QRect(8, 273, 70, 16), edHex)->setObjectName(QStringLiteral("lblHex"));
+    connect(edHex, &QLineEdit::editingFinished, this, &TfrmMain::HexValueLeave);
+
+    btnLighter = new QToolButton(page);
+    btnLighter->setObjectName(QStringLiteral("btnLightUp"));
+    btnLighter->setArrowType(Qt::UpArrow);
+    btnLighter->setToolTip(QStringLiteral("Lighter"));
+    btnLighter->setGeometry(154, 270, 18, 11);
+    btnDarker = new QToolButton(page);
+    btnDarker->setObjectName(QStringLiteral("btnLightDown"));
+    btnDarker->setArrowType(Qt::DownArrow);
+    btnDarker->setToolTip(QStringLiteral("Darker"));
+    btnDarker->setGeometry(154, 281, 18, 11);
+    connect(btnLighter, &QToolButton::clicked, this, [this] { LighterDarker(true); });
+    connect(btnDarker, &QToolButton::clicked, this, [this] { LighterDarker(false); });
+
+    btnAdjust = new QToolButton(page);
+    btnAdjust->setObjectName(QStringLiteral("btnAdjust"));
+    btnAdjust->setToolTip(QStringLiteral("Color Scheme Analyzer"));
+    btnAdjust->setStatusTip(QStringLiteral("Color Scheme Analyzer"));
+    btnAdjust->setText(QStringLiteral("!"));
+    btnAdjust->setGeometry(180, 270, 24, 22);
+    btnAdjust->setVisible(false);
+
+    // Formula, segments, outline and wheel type, under the swatches.
+    cbFormula = new QComboBox(page);
+    cbFormula->setObjectName(QStringLiteral("cbFormula"));
+    cbFormula->setGeometry(350, 258, 225, 22);
+    cbFormula->setMaxVisibleItems(12);
+    MakeLabel(page, QStringLiteral("&Color formula:"), QRect(350, 240, 225, 16), cbFormula)->setObjectName(QStringLiteral("lblFormula"));
+    connect(cbFormula, &QComboBox::activated, this, [this] { ApplyFormulaSelection(); });
+
+    cbSwatchCount = new QComboBox(page);
+    cbSwatchCount->setObjectName(QStringLiteral("cbSwatchCount"));
+    cbSwatchCount->setGeometry(425, 286, 55, 22);
+    for (int n = MinSegments; n <= MaxSegments; ++n)
+        cbSwatchCount->addItem(QString::number(n));
+    lblSwatchCount = MakeLabel(page, QStringLiteral("Se&gments:"), QRect(350, 289, 72, 16), cbSwatchCount);
+    lblSwatchCount->setObjectName(QStringLiteral("lblSwatchCount"));
+    connect(cbSwatchCount, &QComboBox::activated, this, [this](int index) {
+        SetSegments(cbSwatchCount->itemText(index).toInt());
+    });
+
+    ckOutline = new QCheckBox(QStringLiteral("&Outline"), page);
+    ckOutline->setObjectName(QStringLiteral("ckOutline"));
+    ckOutline->setGeometry(495, 287, 80, 20);
+    ckOutline->setChecked(true);
+    connect(ckOutline, &QCheckBox::toggled, this, &TfrmMain::SetOutline);
+
+    cbColorWheel = new QComboBox(page);
+    cbColorWheel->setObjectName(QStringLiteral("cbColorWheel"));
+    cbColorWheel->setGeometry(425, 314, 100, 22);
+    cbColorWheel->addItems({QStringLiteral("Standard"), QStringLiteral("Artistic")});
+    MakeLabel(page, QStringLiteral("Color &Wheel:"), QRect(350, 317, 72, 16), cbColorWheel)->setObjectName(QStringLiteral("lblColorWheel"));
+    connect(cbColorWheel, &QComboBox::activated, this, [this](int index) {
+        ColorSwatches->BeginUpdate();
+        ColorWheel->BeginUpdate();
+        SetWheelType(index == 1);
+        ColorWheel->EndUpdate();
+        ColorSwatches->EndUpdate();
+    });
+
+    // The matching swatches start with 12 swatches, outline on, wheel pattern, harmonies.
+    ColorSwatches->BeginUpdate();
+    ColorSwatches->SetSwatchCount(Segments);
+    ColorSwatches->SetSwatchSpace(SwatchSpaceWithOutline);
+    ColorSwatches->SetOutline(true);
+    ColorSwatches->SetPattern(spWheel);
+    ColorSwatches->SetColorMode(TColorSwatches::cmHarmonies);
+    ColorSwatches->SetTransferMode(true);
+    ColorSwatches->EndUpdate();
+
+    ColorWheel->OnColorChange = [this](TColorWheel* sender, double Hue, double Sat, double Brt,
+                                    double HueTr, double SatTr, double BrtTr, TColor RefColor) {
+        UpdateColorControls(sender, Hue, Sat, Brt, HueTr, SatTr, BrtTr, RefColor);
+    };
+}
+
+TColor TfrmMain::BaseColor() const
+{
+    return ColorWheel->SelectionColor();
+}
+
+void TfrmMain::UpdateColorControls(QObject*, double Hue, double Sat, double Brt, double, double,
+    double, TColor RefColor)
+{
+    // The analyzer is offered for colours the artistic wheel cannot show.
+    double h = Hue, s = Sat, b = Brt;
+    const bool outside = FTransfer.StdToArt(h, s, b, false);
+    btnAdjust->setVisible((outside && cbFormula->currentIndex() == 0 && cbColorWheel->currentIndex() == 1)
+        || SchemeAnalyzerOpen);
+
+    Updating = true;
+    const THSB hsb = ColorToHSB(RefColor);
+    for (TColorSelector* sel : Selector)
+        sel->SetColorHSB(Hue, Sat, Brt);
+    ColorSwatches->BeginUpdate();
+    ColorSwatches->SetHue(Hue);
+    ColorSwatches->SetSaturation(Sat);
+    ColorSwatches->SetBrightness(Brt);
+    ColorSwatches->EndUpdate();
+
+    const bool harmonies = ColorSwatches->ColorMode() == TColorSwatches::cmHarmonies;
+    const TControlLocks locks = ControlLocksFor(harmonies, ColorSwatches->Formula().Ctls, ColorModel);
+    for (int i = 0; i < 3; ++i)
+        Selector[i]->setEnabled(locks.SelectorEnabled[i]);
+    ColorWheel->setEnabled(locks.WheelEnabled);
+    ColorWheel->SetColorMode(locks.WheelFixesSat && locks.WheelFixesBrt ? TColorWheel::cmHue
+            : locks.WheelFixesSat                                      ? TColorWheel::cmHueBrt
+            : locks.WheelFixesBrt                                      ? TColorWheel::cmHueSat
+                                                                       : TColorWheel::cmHueSatBrt);
+
+    if (ColorModel == cmHSB) {
+        edValue[0]->setText(hsb.H < 0 ? QStringLiteral("---") : QString::number(Nearest(hsb.H)));
+        edValue[1]->setText(QString::number(Nearest(hsb.S * 100)));
+        edValue[2]->setText(QString::number(Nearest(hsb.B * 100)));
+    } else {
+        edValue[0]->setText(QString::number(ColorWheel->Red()));
+        edValue[1]->setText(QString::number(ColorWheel->Green()));
+        edValue[2]->setText(QString::number(ColorWheel->Blue()));
+    }
+    edHex->setText(HexValueText(RefColor, false));
+    ShowColorInfo(RefColor);
+    Updating = false;
+}
+
+void TfrmMain::SetColorModel(TColorModel model)
+{
+    ColorModel = model;
+    const TModelSelectors& m = model == cmRGB ? RGBSelectors : HSBSelectors;
+    for (int i = 0; i < 3; ++i) {
+        Selector[i]->SetGradientType(m.types[i]);
+        Selector[i]->setToolTip(LongHint(QString::fromLatin1(m.hints[i])));
+        Selector[i]->setStatusTip(LongHint(QString::fromLatin1(m.hints[i])));
+        lblSelector[i]->setText(QString::fromLatin1(m.labels[i]));
+    }
+    (model == cmRGB ? rbRGB : rbHSB)->setChecked(true);
+    const double h = ColorWheel->Hue(), s = ColorWheel->Saturation(), b = ColorWheel->Brightness();
+    UpdateColorControls(ColorWheel, h, s, b, h, s, b, HSBToColor(h, s, b));
+}
+
+void TfrmMain::EditValueLeave(int index)
+{
+    if (Updating)
+        return;
+    QLineEdit* ed = edValue[index];
+    const int v = EditValue(ed->text());
+    if (ColorModel == cmRGB) {
+        if (v < 0 || v > 255)
+            return;
+        switch (index) {
+        case 0: ColorWheel->SetRed(v); ed->setText(QString::number(ColorWheel->Red())); break;
+        case 1: ColorWheel->SetGreen(v); ed->setText(QString::number(ColorWheel->Green())); break;
+        default: ColorWheel->SetBlue(v); ed->setText(QString::number(ColorWheel->Blue())); break;
+        }
+        return;
+    }
+    if (index == 0) {
+        if (v < 0 || v > 360)
+            return;
+        ColorWheel->SetHue(v);
+        ed->setText(QString::number(Nearest(ColorWheel->Hue())));
+        return;
+    }
+    if (v < 0 || v > 100)
+        return;
+    if (index == 1) {
+        ColorWheel->SetSaturation(v / 100.0);
+        ed->setText(QString::number(Nearest(ColorWheel->Saturation() * 100)));
+    } else {
+        ColorWheel->SetBrightness(v / 100.0);
+        ed->setText(QString::number(Nearest(ColorWheel->Brightness() * 100)));
+    }
+}
+
+void TfrmMain::HexValueLeave()
+{
+    if (Updating)
+        return;
+    try {
+        ColorWheel->SetSelectionColor(HexToColor(edHex->text().trimmed(), HexFallbackColor));
+    } catch (const std::exception&) {
+        QApplication::beep();
+    }
+    edHex->setText(HexValueText(ColorWheel->SelectionColor(), false));
+}
+
+void TfrmMain::SetWheelType(bool Artistic)
+{
+    ColorSwatches->BeginUpdate();
+    ColorSwatches->SetTransferMode(Artistic);
+    ColorSwatches->EndUpdate();
+    cbColorWheel->setCurrentIndex(Artistic ? 1 : 0);
+}
+
+void TfrmMain::FillFormulaList()
+{
+    if (FormulaList.Count() > 0)
+        ColorSwatches->Formula().Assign(*FormulaList.Items(0));
+    cbFormula->clear();
+    cbFormula->addItem(QStringLiteral("Color Wheel"));
+    for (int i = 0; i < FormulaList.Count(); ++i)
+        cbFormula->addItem(FormulaList.Items(i)->Title);
+    if (FormulaList.Count() > 0)
+        cbFormula->setCurrentIndex(0);
+}
+
+void TfrmMain::ApplyFormulaSelection()
+{
+    ColorSwatches->BeginUpdate();
+    ColorWheel->BeginUpdate();
+    const int item = cbFormula->currentIndex();
+    if (item <= 0) {
+        lblSwatchCount->setVisible(true);
+        cbSwatchCount->setVisible(true);
+        ColorSwatches->SetColorMode(TColorSwatches::cmHarmonies);
+        ColorSwatches->SetPattern(spWheel);
+        ColorSwatches->SetSubType(1);
+        ColorSwatches->SetSwatchCount(Segments);
+    } else if (TColorFormula* f = FormulaList.Items(item - 1)) {
+        lblSwatchCount->setVisible(false);
+        cbSwatchCount->setVisible(false);
+        ColorSwatches->Formula().Assign(*f);
+        ColorSwatches->SetColorMode(TColorSwatches::cmFormula);
+        ColorSwatches->SetPattern(spGrid);
+        ColorSwatches->SetLayout(f->Pattern, -1);
+        ColorSwatches->SetSwatchCount(f->ElementCount());
+        ColorSwatches->update();
+    }
+    ColorWheel->EndUpdate();
+    ColorSwatches->EndUpdate();
+}
+
+void TfrmMain::SetSegments(int segments)
+{
+    if (segments < MinSegments || segments > MaxSegments)
+        return;
+    Segments = segments;
+    cbSwatchCount->setCurrentIndex(segments - MinSegments);
+    ColorSwatches->SetSwatchCount(segments);
+}
+
+void TfrmMain::SetOutline(bool on)
+{
+    ColorSwatches->SetOutline(on);
+    ColorSwatches->SetSwatch3D(on && BackgroundMode == bmStandard);
+    ColorSwatches->SetSwatchSpace(on ? SwatchSpaceWithOutline : 0);
+}
+
+void TfrmMain::LighterDarker(bool lighter)
+{
+    ColorWheel->SetSelectionColor(
+        VariationColor(BaseColor(), lighter ? vtLighter : vtMoreSatDark, LighterDarkerStep));
+}
+
+bool TfrmMain::HandleWindowKey(QKeyEvent* e)
+{
+    const int key = e->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Enter applies a typed value and goes no further.
+        QWidget* focus = QApplication::focusWidget();
+        for (int i = 0; i < 3; ++i)
+            if (focus == edValue[i])
+                EditValueLeave(i);
+        if (focus == edHex)
+            HexValueLeave();
+        return true;
+    }
+    if ((e->text() == QLatin1String("+") || e->text() == QLatin1String("-"))
+        && ColorSwatches->ColorMode() == TColorSwatches::cmHarmonies) {
+        const int next = cbSwatchCount->currentIndex() + (e->text() == QLatin1String("+") ? 1 : -1);
+        if (next >= 0 && next < cbSwatchCount->count())
+            SetSegments(cbSwatchCount->itemText(next).toInt());
+        return true;
+    }
+    return false;
+}
+
+void TfrmMain::LoadFormulas()
+{
+    // A missing installed formula file is written from the built-in set first.
+    try {
+        const QString fileName = InstallDefaultFormulasIfMissing();
+        QStringList messages;
+        FormulaList.LoadFromFile(fileName, false, &messages);
+        for (const QString& m : messages)
+            QMessageBox::warning(this, QStringLiteral("Tintora"), QStringLiteral("%1\n\n%2").arg(fileName, m));
+    } catch (const std::exception& e) {
+        QMessageBox::warning(this, QStringLiteral("Tintora"), QString::fromLocal8Bit(e.what()));
+    }
+}

@@ -1,0 +1,91 @@
+#include "StatusBar.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+QColor Q(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+} // namespace
+
+TStatusBar::TStatusBar(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("StatusBar"));
+    setFixedHeight(BarHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TStatusBar::SetPanels(std::vector<TStatusPanel> panels)
+{
+    FPanels = std::move(panels);
+    FTexts.assign(FPanels.size(), QString());
+    update();
+}
+
+void TStatusBar::SetPanelText(int index, const QString& text)
+{
+    if (index < 0 || index >= PanelCount() || FTexts[static_cast<size_t>(index)] == text)
+        return;
+    FTexts[static_cast<size_t>(index)] = text;
+    update(PanelRect(index));
+}
+
+QString TStatusBar::PanelText(int index) const
+{
+    return index >= 0 && index < PanelCount() ? FTexts[static_cast<size_t>(index)] : QString();
+}
+
+void TStatusBar::SetSwatchColor(TColor c)
+{
+    FSwatch = c;
+    update();
+}
+
+QRect TStatusBar::PanelRect(int index) const
+{
+    int x = 0;
+    for (int i = 0; i < index && i < PanelCount(); ++i)
+        x += FPanels[static_cast<size_t>(i)].Width;
+    const int w = index >= 0 && index < PanelCount() ? FPanels[static_cast<size_t>(index)].Width : 0;
+    return QRect(x, 0, w, height());
+}
+
+void TStatusBar::paintEvent(QPaintEvent*)
+{
+    QImage img(size(), QImage::Format_RGB32);
+    img.fill(palette().color(QPalette::Window));
+    QPainter p(&img);
+    const QColor shadow = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    for (int i = 0; i < PanelCount(); ++i) {
+        const QRect r = PanelRect(i).adjusted(0, 1, -1, -1);
+        // Lowered bevel: shadow on the top and left edges, light on the bottom and right.
+        p.setPen(shadow);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(light);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        const QRect inner = r.adjusted(1, 1, -1, -1);
+        const TStatusPanel& panel = FPanels[static_cast<size_t>(i)];
+        if (panel.OwnerDrawn) {
+            p.setPen(Qt::black);
+            p.setBrush(Q(FSwatch));
+            p.drawRect(inner.adjusted(0, 0, -1, -1));
+            p.setBrush(Qt::NoBrush);
+            continue;
+        }
+        p.setPen(palette().color(QPalette::WindowText));
+        const QString text = p.fontMetrics().elidedText(FTexts[static_cast<size_t>(i)], Qt::ElideRight, inner.width() - 2);
+        p.drawText(inner.adjusted(1, 0, -1, 0), Qt::AlignVCenter | (panel.Centred ? Qt::AlignHCenter : Qt::AlignLeft), text);
+    }
+    p.end();
+    QPainter(this).drawImage(0, 0, img);
+}
+
+void TStatusBar::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton && StatusMenuHit(FPanels, e->position().toPoint().x()))
+        emit MenuRequested(e->globalPosition().toPoint());
+    QWidget::mousePressEvent(e);
+}

@@ -1,0 +1,189 @@
+#include "TestMain.h"
+
+#include "Application.h"
+#include "HelpPages.h"
+#include "MainForm.h"
+#include "SideBar.h"
+#include "StatusBar.h"
+#include "SystemColors.h"
+
+#include <QAbstractButton>
+#include <QSignalSpy>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void layout();
+    void pagesFromSideBarAndKeys();
+    void helpItemsOpenContextPages();
+    void backgroundButtons_data();
+    void backgroundButtons();
+    void customBackgroundGlyph();
+    void statusBarPanelsAndMenu();
+    void errorsGoToStatusPanel0();
+
+private:
+    std::unique_ptr<TfrmMain> w;
+};
+
+void TestMainWindow::init()
+{
+    w = std::make_unique<TfrmMain>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+}
+
+void TestMainWindow::cleanup()
+{
+    w.reset();
+}
+
+void TestMainWindow::layout()
+{
+    QCOMPARE(w->windowTitle(), QStringLiteral("Tintora"));
+    QCOMPARE(w->centralWidget()->size(), QSize(752, 40 + 415 + 19));
+    QCOMPARE(w->findChild<QWidget*>("pnlMain")->geometry(), QRect(0, 40, 752, 415));
+    QCOMPARE(w->StatusBar()->geometry(), QRect(0, 455, 752, 19));
+    QCOMPARE(w->SideBar()->width(), 170);
+    QCOMPARE(w->findChild<QWidget*>("pbxRecycleBin")->size(), QSize(32, 32));
+    QCOMPARE(w->findChild<QWidget*>("btnGray")->toolTip(), QStringLiteral("Standard Background"));
+    QCOMPARE(w->findChild<QWidget*>("btnLaunchRibbonet")->toolTip(), QStringLiteral("Launch Ribbonet"));
+    QCOMPARE(w->SideBar()->Item(0, 4)->text(), QStringLiteral("Color Composer"));
+    QCOMPARE(w->SideBar()->Item(1, 0)->text(), QStringLiteral("Why Tintora"));
+    QCOMPARE(w->ActivePage(), TfrmMain::pgColorSelector);
+    QVERIFY(w->ConfigDir.endsWith(QStringLiteral("Configuration/")));
+    QVERIFY(w->VersionString().startsWith(QStringLiteral("Version: ")));
+}
+
+void TestMainWindow::pagesFromSideBarAndKeys()
+{
+    const struct {
+        int item;
+        TfrmMain::TPage page;
+        Qt::Key key;
+    } rows[] = {
+        {1, TfrmMain::pgVariations, Qt::Key_F3},
+        {2, TfrmMain::pgBlender, Qt::Key_F4},
+        {3, TfrmMain::pgTestPatterns, Qt::Key_F5},
+        {0, TfrmMain::pgColorSelector, Qt::Key_F2},
+    };
+    for (const auto& r : rows) {
+        w->ShowPage(r.item == 0 ? TfrmMain::pgBlender : TfrmMain::pgColorSelector);
+        w->SideBar()->Item(0, r.item)->click();
+        QCOMPARE(w->ActivePage(), r.page);
+        w->ShowPage(r.item == 0 ? TfrmMain::pgBlender : TfrmMain::pgColorSelector);
+        QTest::keyClick(w.get(), r.key);
+        QCOMPARE(w->ActivePage(), r.page);
+    }
+}
+
+void TestMainWindow::helpItemsOpenContextPages()
+{
+    w->ConfigDir = testsupport::BinDir() + QStringLiteral("/Configuration/");
+    QStringList opened;
+    SetHelpOpener([&](const QUrl& url) {
+        opened << url.fileName();
+        return true;
+    });
+    for (int i = 0; i < 5; ++i)
+        w->SideBar()->Item(1, i)->click();
+    SetHelpOpener({});
+    QCOMPARE(opened, (QStringList{"1010.html", "2000.html", "3100.html", "4000.html", "5000.html"}));
+}
+
+void TestMainWindow::backgroundButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<TColor>("background");
+    QTest::addColumn<TColor>("text");
+    QTest::addColumn<bool>("customDown");
+    const TColor face = ColorToRGB(clBtnFace);
+    QTest::newRow("standard") << "btnGray" << int(Qt::NoModifier) << 2 << face << clBlack << false;
+    QTest::newRow("shift: dark") << "btnGray" << int(Qt::ShiftModifier) << 1 << RGB(34, 34, 34) << clWhite << true;
+    QTest::newRow("ctrl: white") << "btnCustomBg" << int(Qt::ControlModifier) << 3 << clWhite << clBlack << true;
+    QTest::newRow("custom") << "btnCustomBg" << int(Qt::NoModifier) << 4 << RGB(255, 242, 191) << clBlack << true;
+}
+
+void TestMainWindow::backgroundButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, modifiers);
+    QFETCH(int, mode);
+    QFETCH(TColor, background);
+    QFETCH(TColor, text);
+    QFETCH(bool, customDown);
+    auto* b = w->findChild<QAbstractButton*>(button);
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(w->BackgroundMode, mode);
+    QCOMPARE(w->Theme().Background, background);
+    QCOMPARE(w->Theme().Contrast, text);
+    QCOMPARE(w->BackgroundButton(4)->isChecked(), customDown);
+    QCOMPARE(w->BackgroundButton(2)->isChecked(), !customDown);
+    // The page shows the background colour.
+    QWidget* page = w->findChild<QWidget*>("tsColorSelector");
+    const QImage shot = page->grab().toImage();
+    QCOMPARE(shot.pixelColor(shot.width() - 2, shot.height() - 2), QColor(GetRValue(background), GetGValue(background), GetBValue(background)));
+}
+
+void TestMainWindow::customBackgroundGlyph()
+{
+    auto* b = w->findChild<QAbstractButton*>("btnCustomBg");
+    w->SetAsBackgroundColor(clWhite);
+    QCOMPARE(w->BackgroundMode, 4);
+    QCOMPARE(w->Theme().Background, clWhite);
+    const QImage glyph = b->icon().pixmap(16, 16).toImage();
+    QCOMPARE(glyph.pixelColor(8, 8), QColor(254, 254, 254));
+    QCOMPARE(glyph.pixelColor(1, 1), QColor(0, 0, 0));
+}
+
+void TestMainWindow::statusBarPanelsAndMenu()
+{
+    TStatusBar* bar = w->StatusBar();
+    QCOMPARE(bar->PanelCount(), 7); // message, swatch, hex, RGB, HSB, HSL, last
+    w->ShowColorInfo(RGB(255, 0, 0));
+    QCOMPARE(bar->PanelText(2), QStringLiteral(" Hex: #FF0000"));
+    QCOMPARE(bar->PanelText(3), QStringLiteral(" R:255  G:0  B:0"));
+    QCOMPARE(bar->PanelText(4), QStringLiteral(" H:0  S:100  B:100"));
+    QCOMPARE(bar->PanelText(5), QStringLiteral(" H:0  S:240  L:120"));
+    // The swatch panel is a black-framed rectangle of the colour.
+    bar->repaint();
+    const QImage shot = bar->grab().toImage();
+    const QRect swatch = bar->PanelRect(1);
+    QCOMPARE(swatch.x(), 172);
+    QCOMPARE(swatch.width(), 35);
+    QCOMPARE(shot.pixelColor(swatch.center()), QColor(255, 0, 0));
+
+    QSignalSpy menu(bar, &TStatusBar::MenuRequested);
+    QTest::mouseClick(bar, Qt::RightButton, {}, QPoint(100, 9));
+    QCOMPARE(menu.count(), 0);
+    QTest::mouseClick(bar, Qt::RightButton, {}, QPoint(190, 9));
+    QCOMPARE(menu.count(), 1);
+
+    w->StatusSettings = TStatusSettings{false, false, false, false, false};
+    w->BuildStatusBar();
+    QCOMPARE(bar->PanelCount(), 3);
+    QCOMPARE(bar->PanelRect(2).width(), 100);
+}
+
+void TestMainWindow::errorsGoToStatusPanel0()
+{
+    struct Thrower : QObject {
+        bool event(QEvent* e) override
+        {
+            if (e->type() == QEvent::User)
+                throw std::runtime_error("Disk full");
+            return QObject::event(e);
+        }
+    } thrower;
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    QCOMPARE(w->StatusBar()->PanelText(0), QStringLiteral("Disk full"));
+}
+
+TINTORA_TEST_MAIN_APP(TestMainWindow, TApplication)
+#include "tst_MainWindow.moc"

@@ -1,0 +1,297 @@
+#include "TestMain.h"
+
+#include "Application.h"
+#include "ColorSelector.h"
+#include "ColorSwatches.h"
+#include "ColorWheel.h"
+#include "MainForm.h"
+#include "StatusBar.h"
+#include "SwatchPalette.h"
+#include "Variation.h"
+
+#include <QToolButton>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+class TestMatchingPage : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void freshStart();
+    void typingInEditBoxes_data();
+    void typingInEditBoxes();
+    void hexBox_data();
+    void hexBox();
+    void rgbModel();
+    void selectorsDriveTheWheel();
+    void formulaSelection();
+    void segmentsAndKeys();
+    void wheelType();
+    void outlineAndBackground();
+    void lighterDarker();
+    void paletteRolloverShowsColours();
+    void closeQuestion_data();
+    void closeQuestion();
+
+private:
+    void type(QLineEdit* ed, const QString& text);
+    std::unique_ptr<TfrmMain> w;
+};
+
+void TestMatchingPage::init()
+{
+    w = std::make_unique<TfrmMain>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->activateWindow();
+}
+
+void TestMatchingPage::cleanup()
+{
+    w->WarnNotSaved = false;
+    w.reset();
+}
+
+void TestMatchingPage::type(QLineEdit* ed, const QString& text)
+{
+    ed->setFocus();
+    ed->selectAll();
+    QTest::keyClicks(ed, text);
+    QTest::keyClick(ed, Qt::Key_Return);
+}
+
+void TestMatchingPage::freshStart()
+{
+    QCOMPARE(w->edHex->text(), QStringLiteral("FFCC33"));
+    QCOMPARE(w->edValue[0]->text(), QStringLiteral("45"));
+    QCOMPARE(w->edValue[1]->text(), QStringLiteral("80"));
+    QCOMPARE(w->edValue[2]->text(), QStringLiteral("100"));
+    QCOMPARE(w->cbColorWheel->currentText(), QStringLiteral("Artistic"));
+    QVERIFY(w->rbHSB->isChecked());
+    QCOMPARE(w->lblSelector[0]->text(), QStringLiteral("H"));
+    QCOMPARE(w->cbFormula->itemText(0), QStringLiteral("Color Wheel"));
+    QVERIFY(w->cbFormula->count() > 1); // the installed formulas
+    QCOMPARE(w->cbSwatchCount->currentText(), QStringLiteral("12"));
+    QVERIFY(w->ckOutline->isChecked());
+    QCOMPARE(w->ColorSwatches->SwatchCount(), 12);
+    QCOMPARE(w->StatusBar()->PanelText(2), QStringLiteral(" Hex: #FFCC33"));
+    QCOMPARE(w->Selector[0]->Position(), 45);
+}
+
+void TestMatchingPage::typingInEditBoxes_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("hue 360 is accepted") << 0 << "360" << "FF3333" << "0";
+    QTest::newRow("hue 361 leaves the wheel") << 0 << "361" << "FFCC33" << "361";
+    QTest::newRow("hue 200") << 0 << "200" << "33BBFF" << "200";
+    QTest::newRow("saturation 0") << 1 << "0" << "FFFFFF" << "0";
+    QTest::newRow("brightness 40") << 2 << "40" << "665214" << "40";
+    QTest::newRow("not a number") << 2 << "abc" << "FFCC33" << "abc";
+}
+
+void TestMatchingPage::typingInEditBoxes()
+{
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, hex);
+    QFETCH(QString, shown);
+    type(w->edValue[box], text);
+    QCOMPARE(w->edHex->text(), hex);
+    QCOMPARE(w->edValue[box]->text(), shown);
+}
+
+void TestMatchingPage::hexBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TColor>("colour");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("five digits") << "12345" << RGB(18, 52, 5) << "123405";
+    QTest::newRow("three digits give silver") << "FFF" << RGB(192, 192, 192) << "C0C0C0";
+    QTest::newRow("with hash and blanks") << " #ff8000 " << RGB(255, 128, 0) << "FF8000";
+}
+
+void TestMatchingPage::hexBox()
+{
+    QFETCH(QString, text);
+    QFETCH(TColor, colour);
+    QFETCH(QString, shown);
+    type(w->edHex, text);
+    QCOMPARE(w->BaseColor(), colour);
+    QCOMPARE(w->edHex->text(), shown);
+}
+
+void TestMatchingPage::rgbModel()
+{
+    QTest::mouseClick(w->rbRGB, Qt::LeftButton);
+    QCOMPARE(w->ColorModel, cmRGB);
+    QCOMPARE(w->lblSelector[0]->text(), QStringLiteral("R"));
+    QCOMPARE(w->Selector[1]->GradientType(), gtRGB_G);
+    QCOMPARE(w->Selector[2]->statusTip(), QStringLiteral("Adjust blue component"));
+    QCOMPARE(w->edValue[1]->text(), QStringLiteral("204"));
+    type(w->edValue[2], QStringLiteral("255"));
+    QCOMPARE(w->edHex->text(), QStringLiteral("FFCCFF"));
+    type(w->edValue[0], QStringLiteral("256"));
+    QCOMPARE(w->edHex->text(), QStringLiteral("FFCCFF"));
+    QCOMPARE(w->edValue[0]->text(), QStringLiteral("256"));
+    QTest::mouseClick(w->rbHSB, Qt::LeftButton);
+    QCOMPARE(w->lblSelector[2]->text(), QStringLiteral("B"));
+    QCOMPARE(w->Selector[0]->statusTip(), QStringLiteral("Adjust hue"));
+}
+
+void TestMatchingPage::selectorsDriveTheWheel()
+{
+    TColorSelector* hue = w->Selector[0];
+    // Press at the bottom end of the hue strip: position 0 (red hue).
+    const QPoint p = QPoint(hue->width() / 2, hue->height() - 1 - hue->Geometry().my);
+    QTest::mousePress(hue, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(hue, Qt::LeftButton, {}, p);
+    QCOMPARE(w->edValue[0]->text(), QString::number(hue->Position()));
+    QCOMPARE(Nearest(w->ColorWheel->Hue()), hue->Position());
+}
+
+void TestMatchingPage::formulaSelection()
+{
+    QVERIFY(w->cbFormula->count() > 2);
+    w->cbFormula->setCurrentIndex(1);
+    w->ApplyFormulaSelection();
+    TColorFormula* f = w->FormulaList.Items(0);
+    QVERIFY(!w->cbSwatchCount->isVisible());
+    QCOMPARE(w->ColorSwatches->ColorMode(), TColorSwatches::cmFormula);
+    QCOMPARE(w->ColorSwatches->SwatchCount(), f->ElementCount());
+    QCOMPARE(w->ColorSwatches->Formula().Title, f->Title);
+    // "+" passes through in formula mode.
+    const int segments = w->Segments;
+    QTest::keyClick(w->cbFormula, '+');
+    QCOMPARE(w->Segments, segments);
+
+    w->cbFormula->setCurrentIndex(0);
+    w->ApplyFormulaSelection();
+    QVERIFY(w->cbSwatchCount->isVisible());
+    QCOMPARE(w->ColorSwatches->ColorMode(), TColorSwatches::cmHarmonies);
+    QCOMPARE(w->ColorSwatches->SwatchCount(), segments);
+}
+
+void TestMatchingPage::segmentsAndKeys()
+{
+    w->edHex->setFocus();
+    QTest::keyClick(w->edHex, '+');
+    QCOMPARE(w->Segments, 13);
+    QCOMPARE(w->cbSwatchCount->currentText(), QStringLiteral("13"));
+    QCOMPARE(w->ColorSwatches->SwatchCount(), 13);
+    QCOMPARE(w->edHex->text(), QStringLiteral("FFCC33")); // the key was consumed
+    w->SetSegments(24);
+    QTest::keyClick(w->edHex, '+');
+    QCOMPARE(w->Segments, 24);
+    w->SetSegments(3);
+    QTest::keyClick(w->edHex, '-');
+    QCOMPARE(w->Segments, 3);
+}
+
+void TestMatchingPage::wheelType()
+{
+    w->cbColorWheel->setCurrentIndex(0);
+    emit w->cbColorWheel->activated(0);
+    QVERIFY(!w->ColorSwatches->TransferMode());
+    QVERIFY(!w->ColorWheel->TransferMode());
+    w->SetWheelType(true);
+    QCOMPARE(w->cbColorWheel->currentText(), QStringLiteral("Artistic"));
+    QVERIFY(w->ColorSwatches->TransferMode());
+    QVERIFY(!w->ColorWheel->TransferMode());
+}
+
+void TestMatchingPage::outlineAndBackground()
+{
+    QVERIFY(w->ColorSwatches->Swatch3D());
+    w->ckOutline->setChecked(false);
+    QVERIFY(!w->ColorSwatches->Outline());
+    QVERIFY(!w->ColorSwatches->Swatch3D());
+    QCOMPARE(w->ColorSwatches->SwatchSpace(), 0);
+    w->ckOutline->setChecked(true);
+    QCOMPARE(w->ColorSwatches->SwatchSpace(), 6);
+
+    w->SetBackgroundFromButton(2, Qt::ShiftModifier);
+    QCOMPARE(w->Theme().Background, RGB(34, 34, 34));
+    QCOMPARE(w->ColorSwatches->OutlineColor(), clWhite);
+    QVERIFY(!w->ColorSwatches->Swatch3D());
+    QCOMPARE(w->Selector[0]->MarkerOutline(), clWhite);
+    QCOMPARE(w->ColorWheel->MarkerOutline(), clWhite);
+    QCOMPARE(w->lblSelector[0]->palette().color(w->lblSelector[0]->foregroundRole()), QColor(255, 255, 255));
+    w->SetBackgroundFromButton(4, Qt::ControlModifier);
+    QCOMPARE(w->Theme().Background, clWhite);
+    QCOMPARE(w->lblSelector[0]->palette().color(w->lblSelector[0]->foregroundRole()), QColor(0, 0, 0));
+}
+
+void TestMatchingPage::lighterDarker()
+{
+    QTest::mouseClick(w->btnLighter, Qt::LeftButton);
+    QCOMPARE(w->BaseColor(), VariationColor(RGB(255, 204, 51), vtLighter, 0.2));
+    w->ColorWheel->SetSelectionColor(RGB(255, 204, 51));
+    QTest::mouseClick(w->btnDarker, Qt::LeftButton);
+    QCOMPARE(w->BaseColor(), VariationColor(RGB(255, 204, 51), vtMoreSatDark, 0.2));
+}
+
+void TestMatchingPage::paletteRolloverShowsColours()
+{
+    w->SwatchPalette->AddColor(RGB(1, 2, 3));
+    const QRect r = w->SwatchPalette->SwatchRect(1);
+    QTest::mouseMove(w->SwatchPalette, r.center());
+    QCOMPARE(w->StatusBar()->PanelText(2), QStringLiteral(" Hex: #010203"));
+    const QRect gap = w->SwatchPalette->SpaceRect(2);
+    QTest::mouseMove(w->SwatchPalette, QPoint(gap.center().x(), r.center().y()));
+    QCOMPARE(w->StatusBar()->PanelText(2), QStringLiteral(" Hex: #FFCC33"));
+}
+
+void TestMatchingPage::closeQuestion_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("dontShow");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("not modified: no question") << false << int(QMessageBox::Cancel) << false << false << true << false;
+    QTest::newRow("cancel keeps the window") << true << int(QMessageBox::Cancel) << false << true << false << false;
+    QTest::newRow("no closes") << true << int(QMessageBox::No) << true << true << true << false;
+    QTest::newRow("yes saves") << true << int(QMessageBox::Yes) << false << true << true << true;
+}
+
+void TestMatchingPage::closeQuestion()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, dontShow);
+    QFETCH(bool, asked);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("scheme.tsc"));
+    w->SwatchPalette->AddColor(RGB(10, 20, 30));
+    w->SwatchPalette->SetModified(modified);
+    bool wasAsked = false;
+    w->QuestionHook = [&](const QString& text, bool& dont) {
+        wasAsked = true;
+        [&] { QCOMPARE(text, QStringLiteral("Palette has changed. Save?")); }();
+        dont = dontShow;
+        return static_cast<QMessageBox::StandardButton>(answer);
+    };
+    w->SaveDialogHook = [&] { return file; };
+    QCOMPARE(w->CloseQuery(), closes);
+    QCOMPARE(wasAsked, asked);
+    QCOMPARE(QFileInfo::exists(file), saved);
+    QCOMPARE(w->WarnNotSaved, !(asked && dontShow));
+    if (saved) {
+        QCOMPARE(w->CurrentFile, file);
+        QVERIFY(!w->SwatchPalette->Modified());
+    }
+}
+
+TINTORA_TEST_MAIN_APP(TestMatchingPage, TApplication)
+#include "tst_MatchingPage.moc"
