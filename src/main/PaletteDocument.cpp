@@ -82,6 +82,9 @@ TPaletteDocument::TPaletteDocument(TSwatchPalette* palette, QWidget* window, TDo
     connect(MakeAction("atnReplaceAllSwatches", QStringLiteral("Replace All Colors"), {}, nullptr),
         &QAction::triggered, this, [this] { AddAllColors(true); });
 
+    // "Paste Hex Color Value" follows what the clipboard holds.
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TPaletteDocument::UpdateActions);
+
     FReopenMenu = std::make_unique<QMenu>(QStringLiteral("&Reopen"));
     FReopenMenu->setObjectName(QStringLiteral("mnuReopen"));
     RebuildReopenMenu();

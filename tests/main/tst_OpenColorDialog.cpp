@@ -1,0 +1,47 @@
+#include "TestMain.h"
+
+#include "OpenColorDialog.h"
+#include "SchemeFile.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+class TestOpenColorDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void previewFollowsTheSelection();
+};
+
+void TestOpenColorDialog::previewFollowsTheSelection()
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.tsc"));
+    std::vector<TColor> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.push_back(RGB(i, 0, 0));
+    WriteScheme(good, twenty);
+    const QString bad = dir.filePath(QStringLiteral("bad.tsc"));
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<a><Color Hex=\"FF0000\"/>");
+    f.close();
+
+    TOpenColorDialog dlg(nullptr, dir.path());
+    QCOMPARE(dlg.findChild<QWidget*>(QStringLiteral("PreviewPanel")) != nullptr, true);
+    QCOMPARE(dlg.defaultSuffix(), QStringLiteral("tsc"));
+    dlg.PreviewFile(good);
+    QCOMPARE(dlg.MessageLabel->text(), QStringLiteral("good.tsc"));
+    QCOMPARE(dlg.SwatchGrid->Colors().size(), size_t(16));
+    // A file the parser refuses: the message, and the grid keeps what it showed.
+    dlg.PreviewFile(bad);
+    QCOMPARE(dlg.MessageLabel->text(), QStringLiteral("Parse failed!"));
+    QCOMPARE(dlg.SwatchGrid->Colors().size(), size_t(16));
+    // Not a file: both cleared.
+    dlg.PreviewFile(dir.path());
+    QCOMPARE(dlg.MessageLabel->text(), QString());
+    QVERIFY(dlg.SwatchGrid->Colors().empty());
+}
+
+TINTORA_TEST_MAIN(TestOpenColorDialog)
+#include "tst_OpenColorDialog.moc"
