@@ -50,6 +50,8 @@ TPaletteDocument::TPaletteDocument(TSwatchPalette* palette, QWidget* window, TDo
     using D = TPaletteDocument;
     MakeAction("atnFileNew", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), &D::New);
     MakeAction("atnFileOpen", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), &D::Open);
+    MakeAction("atnFileSave", QStringLiteral("&Save..."), QKeySequence(Qt::CTRL | Qt::Key_S), &D::Save);
+    MakeAction("atnFileSaveAs", QStringLiteral("Save &As..."), {}, &D::SaveAs);
     MakeAction("atnFileRevert", QStringLiteral("Re&vert"), {}, &D::Revert);
     MakeAction("atnEditUndo", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &D::Undo);
     MakeAction("atnEditRedo", QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &D::Redo);
@@ -134,6 +136,8 @@ void TPaletteDocument::UpdateActions()
         const char* name;
         bool enabled;
     } rules[] = {
+        {"atnFileSave", count > 0},
+        {"atnFileSaveAs", count > 0},
         {"atnFileRevert", hasFile && modified},
         {"atnEditUndo", History.CanUndo()},
         {"atnEditRedo", History.CanRedo()},
@@ -294,6 +298,18 @@ void TPaletteDocument::Open()
     } moveFolder{FHost, QFileInfo(file).absolutePath() + QLatin1Char('/')};
     FHost.ReadSchemeFile(file);
     UpdateActions();
+}
+
+void TPaletteDocument::Save()
+{
+    if (FPalette->Count() > 0)
+        FHost.SaveDocument();
+}
+
+void TPaletteDocument::SaveAs()
+{
+    if (FPalette->Count() > 0)
+        FHost.SaveDocumentAs();
 }
 
 void TPaletteDocument::Revert()

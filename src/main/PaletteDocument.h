@@ -30,6 +30,8 @@ struct TDocumentHost {
     std::function<bool(const QString&)> ReadSchemeFile;
     // Save to the current file, or through Save As; false when cancelled or failed.
     std::function<bool()> SaveDocument;
+    // Save As; false when cancelled or failed.
+    std::function<bool()> SaveDocumentAs;
     std::function<void(const QString&)> SetCurrentFile;
     std::function<void(const QString&)> SetCaption;
     // A warning box with "OK".
@@ -76,6 +78,8 @@ public:
     // Scheme commands.
     void New();
     void Open();
+    void Save();
+    void SaveAs();
     void Revert();
     void Reopen(int index);
     // Undo and redo: the snapshot replaces the palette silently.
