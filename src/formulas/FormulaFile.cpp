@@ -45,7 +45,8 @@ private:
     TColorFormulaList& FList;
     QStringList* FMessages;
     std::vector<std::pair<QString, QString>> FAttributes;
-    QString FText;
+    QString FText;              // text content of the Description being read
+    bool FInDescription = false;
     TColorFormula FWorking;
     bool FOk = true;
     int FVersion = 1;
@@ -125,8 +126,11 @@ void TFormulaReader::StartElement(const QXmlStreamReader& xml)
 {
     for (const QXmlStreamAttribute& a : xml.attributes())
         FAttributes.emplace_back(a.qualifiedName().toString(), a.value().toString());
-    FText.clear();
     const QStringView name = xml.qualifiedName();
+    if (name == u"Description") {
+        FInDescription = true;
+        FText.clear();
+    }
     try {
         if (name == u"Color") {
             if (FOk)
@@ -147,6 +151,8 @@ void TFormulaReader::StartElement(const QXmlStreamReader& xml)
 
 void TFormulaReader::EndElement(QStringView name)
 {
+    if (name == u"Description")
+        FInDescription = false;
     if (!FOk)
         return;
     if (name == u"Description") {
@@ -182,7 +188,8 @@ bool TFormulaReader::Read(const QByteArray& data)
             EndElement(xml.qualifiedName());
             break;
         case QXmlStreamReader::Characters:
-            FText += xml.text();
+            if (FInDescription)
+                FText += xml.text();
             break;
         default:
             break;

@@ -243,14 +243,14 @@ void TestFormulaFile::hostileInputIsBounded()
 void TestFormulaFile::attributeLookupIgnoresCase()
 {
     TColorFormulaList list;
-    QVERIFY(list.LoadFromData(Head + "<Formula title=\"X\" CTLS=\"011111\" TITLE=\"second\"><Description>a &amp; b</Description>"
+    QVERIFY(list.LoadFromData(Head + "<Formula title=\"X\" CTLS=\"011111\" TITLE=\"second\"><Description>a &amp;<i>&#32;</i>b</Description>"
                                   + ColorXml().replace("HueBase", "huebase").replace("SatInv", "x")
                                   + "</Formula><FileFormat/>" + FormulaXml("no pattern", 1, "Ctls=\"1\"") + Tail,
                               false));
     QCOMPARE(list.Count(), 2);
     QCOMPARE(list.Items(0)->Title, QStringLiteral("X"));
     QCOMPARE(list.Items(0)->CtlsText(), QStringLiteral("011111"));
-    QCOMPARE(list.Items(0)->Description, QStringLiteral("a & b"));
+    QCOMPARE(list.Items(0)->Description, QStringLiteral("a & b")); // the element's text content
     QCOMPARE(list.Items(0)->Pattern, 1);
     QCOMPARE(list.Items(0)->Elements(0)->HueBase, TFormulaBase::BaseColor);
     QCOMPARE(list.Items(1)->Pattern, 1);
