@@ -10,6 +10,7 @@
 #include "HSLUtils.h"
 #include "MatchingColors.h"
 
+#include <cmath>
 #include <memory>
 
 using namespace cli;
@@ -112,9 +113,13 @@ int RunTransfer(QStringList args, TCliContext& ctx)
     RejectOptions(args);
     if (args.size() != 3)
         throw TUsageError("give H S B");
-    double h = ParseDouble(args[0], QStringLiteral("H"));
-    double s = ParseDouble(args[1], QStringLiteral("S"));
-    double b = ParseDouble(args[2], QStringLiteral("B"));
+    double hsb[3];
+    for (int i = 0; i < 3; ++i) {
+        hsb[i] = ParseDouble(args[i], QStringLiteral("HSB").mid(i, 1));
+        if (!std::isfinite(hsb[i]))
+            throw TUsageError(QStringLiteral("%1 must be a finite number").arg(QStringLiteral("HSB")[i]).toStdString());
+    }
+    double h = hsb[0], s = hsb[1], b = hsb[2];
     const TColorTransfer transfer;
     bool outOfGamut = false;
     if (toArtistic)

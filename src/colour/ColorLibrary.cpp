@@ -2,6 +2,8 @@
 
 #include "HSLUtils.h"
 
+#include <cmath>
+
 namespace {
 
 // Standard hue at the artistic angle 30k.
@@ -16,6 +18,15 @@ constexpr TColorTransfer::TTable ExtraSaturationTable = {255, 255, 255, 255, 220
                                                          255, 255, 255, 255, 255, 255};
 constexpr TColorTransfer::TTable ExtraBrightnessTable = {255, 255, 255, 255, 255, 255, 255,
                                                          255, 220, 255, 255, 255, 255};
+
+// 360 subtracted while the angle is 360 or more (fmod gives the same, exactly, without a
+// loop); an angle that is not a number becomes 0.
+double WrapAngle(double a)
+{
+    if (!std::isfinite(a))
+        return 0;
+    return a >= 360 ? std::fmod(a, 360.0) : a;
+}
 
 } // namespace
 
@@ -43,16 +54,12 @@ double TColorTransfer::ArtisticAngle(double stdHue) const
     int j = 0;
     while (j < TableSize - 2 && !(stdHue <= FHue[j + 1]))
         ++j;
-    double a = 30.0 * j + (stdHue - FHue[j]) / (FHue[j + 1] - FHue[j]) * 30;
-    while (a >= 360)
-        a -= 360;
-    return a;
+    return WrapAngle(30.0 * j + (stdHue - FHue[j]) / (FHue[j + 1] - FHue[j]) * 30);
 }
 
 void TColorTransfer::ArtToStd(double& H, double& S, double& B, double H0, double S0) const
 {
-    while (H >= 360)
-        H -= 360;
+    H = WrapAngle(H);
     const double hs = StdHue(H);
     const double fS = SaturationFactor(H);
     const double fB = BrightnessFactor(H);

@@ -45,7 +45,8 @@ private:
     TColorFormulaList& FList;
     QStringList* FMessages;
     std::vector<std::pair<QString, QString>> FAttributes;
-    QString FText;
+    QString FText;              // text content of the Description being read
+    bool FInDescription = false;
     TColorFormula FWorking;
     bool FOk = true;
     int FVersion = 1;
@@ -125,8 +126,11 @@ void TFormulaReader::StartElement(const QXmlStreamReader& xml)
 {
     for (const QXmlStreamAttribute& a : xml.attributes())
         FAttributes.emplace_back(a.qualifiedName().toString(), a.value().toString());
-    FText.clear();
     const QStringView name = xml.qualifiedName();
+    if (name == u"Description") {
+        FInDescription = true;
+        FText.clear();
+    }
     try {
         if (name == u"Color") {
             if (FOk)
@@ -147,6 +151,8 @@ void TFormulaReader::StartElement(const QXmlStreamReader& xml)
 
 void TFormulaReader::EndElement(QStringView name)
 {
+    if (name == u"Description")
+        FInDescription = false;
     if (!FOk)
         return;
     if (name == u"Description") {
@@ -182,7 +188,8 @@ bool TFormulaReader::Read(const QByteArray& data)
             EndElement(xml.qualifiedName());
             break;
         case QXmlStreamReader::Characters:
-            FText += xml.text();
+            if (FInDescription)
+                FText += xml.text();
             break;
         default:
             break;
@@ -194,6 +201,57 @@ bool TFormulaReader::Read(const QByteArray& data)
         return false;
     }
     return true;
+}
+
+// The XML parser checks every attribute of an element against all earlier ones, which
+// takes quadratic time: a single tag with tens of thousands of attributes would stall the
+// program. This linear scan counts the attributes of each tag (outside comments,
+// processing instructions, CDATA sections and quoted values) so such files are refused
+// before parsing.
+bool HasOversizedTag(const QByteArray& data)
+{
+    enum { Text, Tag, Quoted } state = Text;
+    char quote = 0;
+    int attributes = 0;
+    const qsizetype n = data.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = data[i];
+        switch (state) {
+        case Text:
+            if (c != '<')
+                break;
+            if (QByteArrayView(data).sliced(i).startsWith("<!--")) {
+                const qsizetype end = data.indexOf("-->", i + 4);
+                i = end < 0 ? n : end + 2;
+            } else if (QByteArrayView(data).sliced(i).startsWith("<![CDATA[")) {
+                const qsizetype end = data.indexOf("]]>", i + 9);
+                i = end < 0 ? n : end + 2;
+            } else if (QByteArrayView(data).sliced(i).startsWith("<?")) {
+                const qsizetype end = data.indexOf("?>", i + 2);
+                i = end < 0 ? n : end + 1;
+            } else {
+                state = Tag;
+                attributes = 0;
+            }
+            break;
+        case Tag:
+            if (c == '"' || c == '\'') {
+                state = Quoted;
+                quote = c;
+            } else if (c == '=') {
+                if (++attributes > MaxFormulaFileAttributes)
+                    return true;
+            } else if (c == '>') {
+                state = Text;
+            }
+            break;
+        case Quoted:
+            if (c == quote)
+                state = Tag;
+            break;
+        }
+    }
+    return false;
 }
 
 // --- writing ---------------------------------------------------------------------------
@@ -263,6 +321,11 @@ bool TColorFormulaList::LoadFromData(const QByteArray& data, bool merge, QString
 {
     if (!merge)
         Clear();
+    if (data.size() > MaxFormulaFileSize || HasOversizedTag(data)) {
+        if (messages)
+            messages->append(FormulaParseFailedMessage);
+        return false;
+    }
     TFormulaReader reader(*this, messages);
     return reader.Read(data);
 }
@@ -270,7 +333,7 @@ bool TColorFormulaList::LoadFromData(const QByteArray& data, bool merge, QString
 bool TColorFormulaList::LoadFromFile(const QString& fileName, bool merge, QStringList* messages)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFormulaFileSize) {
+    if (!file.open(QIODevice::ReadOnly)) {
         if (!merge)
             Clear();
         if (messages)

@@ -15,8 +15,10 @@ inline const QString FormulaErrorText = QStringLiteral("Error in formula");
 QString FormulaParseErrorMessage(qint64 line, qint64 position, qint64 offset, const QString& message);
 
 // Files above this size are refused ("Parse failed!"); 255 formulas of 16 colours take
-// about 2 MB.
-constexpr qint64 MaxFormulaFileSize = 16 * 1024 * 1024;
+// about 1.4 MB.
+constexpr qint64 MaxFormulaFileSize = 4 * 1024 * 1024;
+// So are files with a tag of more attributes than this (a colour has 17).
+constexpr int MaxFormulaFileAttributes = 64;
 // Deeper element nesting is reported as a parse error.
 constexpr int MaxFormulaFileDepth = 64;
 // The file extension.

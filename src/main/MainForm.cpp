@@ -1,5 +1,7 @@
 #include "MainForm.h"
 
+#include "MainDocument.h"
+
 #include "Application.h"
 #include "ColorSelector.h"
 #include "CommandLine.h"
@@ -144,18 +146,22 @@ TfrmMain::TfrmMain(QWidget* parent)
     SetWheelType(true);
     Version = ProgramVersion();
     ComputeFolders();
+    Document = std::make_unique<TMainDocument>(*this);
+    Document->LoadSettings();
     CheckDisplayDepth();
     SetSegments(Segments);
     BuildStatusBar();
     LoadFormulas();
     FillFormulaList();
     ApplyFormulaSelection();
+    Document->FinishStartup();
     ShowColorInfo(BaseColor());
     qApp->installEventFilter(this);
 }
 
 TfrmMain::~TfrmMain()
 {
+    Document->SaveSettings();
     TApplication::SetErrorHandler({});
 }
 
@@ -515,6 +521,7 @@ void TfrmMain::WriteDocument(const QString& fileName)
 void TfrmMain::SetCurrentFile(const QString& fileName)
 {
     CurrentFile = fileName;
+    Document->FileUsed(fileName);
 }
 
 void TfrmMain::ShowMessage(const QString& text)

@@ -31,6 +31,8 @@ class TSideBar;
 class TStatusBar;
 class TSwatchPalette;
 
+class TMainDocument;
+
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -171,6 +173,9 @@ public:
     // "Do not show again" box.
     using TQuestionHook = std::function<QMessageBox::StandardButton(const QString& text, bool& dontShowAgain)>;
     TQuestionHook QuestionHook;
+
+    // The palette document: history, recent files, palette commands, settings store.
+    std::unique_ptr<TMainDocument> Document;
     // Replaces the save dialog in tests: returns the chosen file name, empty for Cancel.
     std::function<QString()> SaveDialogHook;
 

@@ -50,6 +50,8 @@ TPaletteDocument::TPaletteDocument(TSwatchPalette* palette, QWidget* window, TDo
     using D = TPaletteDocument;
     MakeAction("atnFileNew", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), &D::New);
     MakeAction("atnFileOpen", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), &D::Open);
+    MakeAction("atnFileSave", QStringLiteral("&Save..."), QKeySequence(Qt::CTRL | Qt::Key_S), &D::Save);
+    MakeAction("atnFileSaveAs", QStringLiteral("Save &As..."), {}, &D::SaveAs);
     MakeAction("atnFileRevert", QStringLiteral("Re&vert"), {}, &D::Revert);
     MakeAction("atnEditUndo", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &D::Undo);
     MakeAction("atnEditRedo", QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &D::Redo);
@@ -134,6 +136,8 @@ void TPaletteDocument::UpdateActions()
         const char* name;
         bool enabled;
     } rules[] = {
+        {"atnFileSave", count > 0},
+        {"atnFileSaveAs", count > 0},
         {"atnFileRevert", hasFile && modified},
         {"atnEditUndo", History.CanUndo()},
         {"atnEditRedo", History.CanRedo()},
@@ -294,6 +298,18 @@ void TPaletteDocument::Open()
     } moveFolder{FHost, QFileInfo(file).absolutePath() + QLatin1Char('/')};
     FHost.ReadSchemeFile(file);
     UpdateActions();
+}
+
+void TPaletteDocument::Save()
+{
+    if (FPalette->Count() > 0)
+        FHost.SaveDocument();
+}
+
+void TPaletteDocument::SaveAs()
+{
+    if (FPalette->Count() > 0)
+        FHost.SaveDocumentAs();
 }
 
 void TPaletteDocument::Revert()
@@ -518,4 +534,51 @@ void TPaletteDocument::MatchingDoubleClick(Qt::KeyboardModifiers modifiers)
         AddAllColors(false);
     else
         AddColor();
+}
+
+// Drops ----------------------------------------------------------------------------------
+
+void TPaletteDocument::MoveSwatch(int from, int to)
+{
+    if (from < 1 || to < 1 || from > FPalette->Count() || to > FPalette->Count() || from == to)
+        return;
+    FPalette->MoveSwatch(from, to);
+    Variations->MoveColor(from, to);
+    FPalette->SetSelectedSwatch(to);
+}
+
+void TPaletteDocument::DropColors(int target, const TPaletteDrop& drop, Qt::KeyboardModifiers modifiers)
+{
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    const bool several = ctrl && drop.Colors.size() > 1;
+    const std::vector<TColor> result = DropOnPalette(FPalette->Colors().Colors(), target, drop, ctrl,
+        modifiers & Qt::ShiftModifier, alt);
+    if (!several) {
+        // A single change, announced by the strip itself.
+        if (target == 0) {
+            AddPaletteColor(drop.Color);
+        } else if (TRichColor* entry = FPalette->Swatch(target)) {
+            entry->SetColor(drop.Color);
+            Variations->SetColor(target, drop.Color);
+            FPalette->update();
+        }
+        return;
+    }
+    TPaletteUpdate update(FPalette, Variations);
+    if (target == 0 && alt) {
+        FPalette->Clear();
+        Variations->Clear();
+    }
+    for (size_t i = 0; i < result.size(); ++i) {
+        const int swatch = static_cast<int>(i) + 1;
+        if (TRichColor* entry = FPalette->Swatch(swatch)) {
+            if (entry->Color() != result[i]) {
+                entry->SetColor(result[i]);
+                Variations->SetColor(swatch, result[i]);
+            }
+        } else {
+            AddPaletteColor(result[i]);
+        }
+    }
 }

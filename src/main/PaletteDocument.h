@@ -30,6 +30,8 @@ struct TDocumentHost {
     std::function<bool(const QString&)> ReadSchemeFile;
     // Save to the current file, or through Save As; false when cancelled or failed.
     std::function<bool()> SaveDocument;
+    // Save As; false when cancelled or failed.
+    std::function<bool()> SaveDocumentAs;
     std::function<void(const QString&)> SetCurrentFile;
     std::function<void(const QString&)> SetCaption;
     // A warning box with "OK".
@@ -76,6 +78,8 @@ public:
     // Scheme commands.
     void New();
     void Open();
+    void Save();
+    void SaveAs();
     void Revert();
     void Reopen(int index);
     // Undo and redo: the snapshot replaces the palette silently.
@@ -97,6 +101,11 @@ public:
     // Double-clicks on a palette swatch and on the matching swatches.
     void PaletteDoubleClick();
     void MatchingDoubleClick(Qt::KeyboardModifiers modifiers);
+
+    // Drops on the palette strip: a swatch of the strip moved to position `to`, and colours
+    // from another view dropped on swatch `target` (0: the empty slot).
+    void MoveSwatch(int from, int to);
+    void DropColors(int target, const TPaletteDrop& drop, Qt::KeyboardModifiers modifiers);
 
     // Copies `colors` into the palette's list without announcing it (sorting, filters, the
     // similar-colours preview), repaints and rebuilds the variations.

@@ -18,9 +18,8 @@ int MulDiv(int a, int b, int c)
     return static_cast<int>(((n < 0) != (c < 0)) ? -q : q);
 }
 
-TColorSelector::TColorSelector(QWidget* parent) : QWidget(parent)
+TColorSelector::TColorSelector(QWidget* parent) : TBufferedView(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     const TGeometry g = Geometry();
     resize(2 * g.mx + 8, 2 * g.my + 256);
 }
@@ -290,12 +289,6 @@ void TColorSelector::DrawTo(QImage& image)
         DrawMarker(p, MarkerTriangle({g.mx + offset, height() - g.my}, 90, FMarkerSize), FMarkerColor,
                    FMarkerOutline);
     }
-}
-
-void TColorSelector::paintEvent(QPaintEvent*)
-{
-    DrawTo(FBuffer);
-    BlitBuffer(this, FBuffer);
 }
 
 void TColorSelector::resizeEvent(QResizeEvent*)

@@ -6,6 +6,8 @@
 #include "ColorTypes.h"
 #include "SystemColors.h"
 
+#include "BufferedView.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -19,7 +21,7 @@ enum TOrientation { orHorizontal, orVertical };
 // Rounded a * b / c, halves away from zero; -1 when c is 0.
 int MulDiv(int a, int b, int c);
 
-class TColorSelector : public QWidget {
+class TColorSelector : public TBufferedView {
     Q_OBJECT
 public:
     using TPositionChangeEvent = std::function<void(TColorSelector* sender, int Position)>;
@@ -78,13 +80,11 @@ public:
     // The strip colour at offset o of a strip of length len.
     TColor GradientColor(int o, int len) const;
 
-    // Renders the control as it paints itself into `image` (resized to the control).
-    void DrawTo(QImage& image);
+    void DrawTo(QImage& image) override;
 
     TPositionChangeEvent OnPositionChange;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void changeEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -116,7 +116,6 @@ private:
 
     QImage FImage;
     bool FImageValid = false;
-    QImage FBuffer;
     bool FTracking = false;
     bool FInCallback = false;
 };

@@ -62,9 +62,8 @@ constexpr double HexagonStartAngle = 30;
 
 } // namespace
 
-TColorSwatches::TColorSwatches(QWidget* parent) : QWidget(parent)
+TColorSwatches::TColorSwatches(QWidget* parent) : TBufferedView(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     FFormula.TransferMode = false;
     resize(150, 150);
@@ -380,12 +379,6 @@ void TColorSwatches::DrawTo(QImage& image)
             }
         }
     }
-}
-
-void TColorSwatches::paintEvent(QPaintEvent*)
-{
-    DrawTo(FBuffer);
-    BlitBuffer(this, FBuffer);
 }
 
 void TColorSwatches::resizeEvent(QResizeEvent*)

@@ -9,6 +9,8 @@
 #include "SystemColors.h"
 #include "ViewPaint.h"
 
+#include "BufferedView.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -17,7 +19,7 @@
 
 enum TSwatchPattern { spWheel, spHexagon, spGrid };
 
-class TColorSwatches : public QWidget {
+class TColorSwatches : public TBufferedView {
     Q_OBJECT
 public:
     enum TColorMode { cmHarmonies, cmFormula };
@@ -80,15 +82,13 @@ public:
     void BeginUpdate() { FUpdating = true; }
     void EndUpdate();
 
-    // Renders exactly what the control paints into `image` (resized to the control).
-    void DrawTo(QImage& image);
+    void DrawTo(QImage& image) override;
 
     TColorRolloverEvent OnColorRollover;
     TMouseLeaveEvent<TColorSwatches> OnMouseLeave;
     TNotifyEvent OnDblClick;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -129,5 +129,4 @@ private:
     TColorTransfer FTransfer;
     int FSelectedIndex = -1;
     bool FUpdating = false;
-    QImage FBuffer;
 };

@@ -63,9 +63,8 @@ TColor IntHSBToColor(int h, int s, int v)
     }
 }
 
-TColorWheel::TColorWheel(QWidget* parent) : QWidget(parent)
+TColorWheel::TColorWheel(QWidget* parent) : TBufferedView(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(200, 200);
 }
 
@@ -269,6 +268,8 @@ void TColorWheel::RebuildImage()
     if (!isEnabled())
         return;
     const int r = (b - 2 * FBorder) / 2;
+    if (r <= 0)
+        return; // the border leaves no room for a disc
     const int centre = FBorder + r;
     const bool ring = FColorMode == cmHueBrt || FColorMode == cmHue;
     const int ring2 = ring ? Nearest(r * r * RingHole) : 0;
@@ -368,12 +369,6 @@ void TColorWheel::DrawTo(QImage& image)
         p.setBrush(Qt::NoBrush);
         DrawCircle(p, QPoint(k, k), DisabledCircleRadius);
     }
-}
-
-void TColorWheel::paintEvent(QPaintEvent*)
-{
-    DrawTo(FBuffer);
-    BlitBuffer(this, FBuffer);
 }
 
 void TColorWheel::resizeEvent(QResizeEvent*)

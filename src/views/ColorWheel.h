@@ -6,6 +6,8 @@
 #include "ColorTypes.h"
 #include "SystemColors.h"
 
+#include "BufferedView.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -23,7 +25,7 @@ int NormalizeAngleInt(int factor, int a);
 // Integer HSB (h 0..360, s and v 0..100) to a colour, all divisions truncating.
 TColor IntHSBToColor(int h, int s, int v);
 
-class TColorWheel : public QWidget {
+class TColorWheel : public TBufferedView {
     Q_OBJECT
 public:
     enum TColorMode { cmHueSatBrt, cmHueSat, cmHueBrt, cmHue };
@@ -91,15 +93,13 @@ public:
     // Sets hue and saturation from a point of the control.
     void SetFromPoint(int X, int Y);
 
-    // Renders the control as it paints itself into `image` (resized to the control).
-    void DrawTo(QImage& image);
+    void DrawTo(QImage& image) override;
     // Rebuilds the cached disc image now (it is otherwise rebuilt at the next paint).
     void RebuildImage();
 
     TColorChangeEvent OnColorChange;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void changeEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -137,7 +137,6 @@ private:
     std::vector<double> FAngles;
     int FAnglesSide = -1;
     int FAnglesBorder = -1;
-    QImage FBuffer;
     TColor FRefColor = 0;
     bool FRefValid = false;
     bool FTracking = false;

@@ -29,9 +29,8 @@ void DrawArrowGlyph(QPainter& p, int x, int y)
 
 } // namespace
 
-TSwatchPalette::TSwatchPalette(QWidget* parent) : QWidget(parent)
+TSwatchPalette::TSwatchPalette(QWidget* parent) : TBufferedView(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(300, 32);
 }
@@ -269,12 +268,6 @@ void TSwatchPalette::DrawTo(QImage& image)
     }
     if (FInsertMark == n + 1)
         DrawDropMarker(p, n + 1);
-}
-
-void TSwatchPalette::paintEvent(QPaintEvent*)
-{
-    DrawTo(FBuffer);
-    BlitBuffer(this, FBuffer);
 }
 
 void TSwatchPalette::mousePressEvent(QMouseEvent* e)

@@ -7,13 +7,15 @@
 #include "SystemColors.h"
 #include "ViewPaint.h"
 
+#include "BufferedView.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
-class TSwatchPalette : public QWidget {
+class TSwatchPalette : public TBufferedView {
     Q_OBJECT
 public:
     using TColorRolloverEvent = std::function<void(TSwatchPalette* sender, int RolloverIndex)>;
@@ -80,14 +82,13 @@ public:
     void BeginUpdate() { FUpdating = true; }
     void EndUpdate(bool Silent);
 
-    void DrawTo(QImage& image);
+    void DrawTo(QImage& image) override;
 
     TMouseLeaveEvent<TSwatchPalette> OnMouseLeave;
     TColorRolloverEvent OnColorRollover;
     TPaletteChangeEvent OnPaletteChange;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -116,5 +117,4 @@ private:
     int FHotSwatch = -1;
     bool FMousePressed = false;
     bool FUpdating = false;
-    QImage FBuffer;
 };

@@ -3,7 +3,6 @@
 #include "SystemColors.h"
 
 #include <QPainter>
-#include <QWidget>
 
 #include <cmath>
 
@@ -66,10 +65,4 @@ void DrawMarker(QPainter& p, const QPolygon& triangle, TColor fill, TColor outli
 void DrawCircle(QPainter& p, QPoint centre, int radius)
 {
     p.drawEllipse(QRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
-}
-
-void BlitBuffer(QWidget* widget, const QImage& buffer)
-{
-    QPainter p(widget);
-    p.drawImage(0, 0, buffer);
 }

@@ -12,7 +12,6 @@
 #include <functional>
 
 class QPainter;
-class QWidget;
 
 // Called when the mouse leaves a view; X and Y are the cursor's screen position.
 template <class TSender>
@@ -50,6 +49,3 @@ void DrawMarker(QPainter& p, const QPolygon& triangle, TColor fill, TColor outli
 // The outline of the circle of `radius` around `centre` (bounding box from centre - radius
 // to centre + radius inclusive) with the painter's current pen and brush.
 void DrawCircle(QPainter& p, QPoint centre, int radius);
-
-// Blits a rendered view in one step.
-void BlitBuffer(QWidget* widget, const QImage& buffer);

@@ -158,6 +158,7 @@ void TestCliFormulas::usageErrors_data()
     QTest::newRow("unknown title") << QStringList{"formula", "--base", "FF0000", "--formula", "Nope"};
     QTest::newRow("both directions") << QStringList{"transfer", "--to-artistic", "--to-standard", "1", "1", "1"};
     QTest::newRow("two numbers") << QStringList{"transfer", "--to-artistic", "1", "1"};
+    QTest::newRow("infinite hue") << QStringList{"transfer", "--to-standard", "inf", "1", "1"};
     QTest::newRow("unknown vision") << QStringList{"simulate", "--vision", "x", "FF0000"};
 }
 

@@ -55,6 +55,8 @@ void TestColorTransfer::artToStd_data()
                                                    << (172.0 / 255) * 0.5 + 0.5;
     QTest::newRow("hue 360 wraps") << 360.0 << 1.0 << 1.0 << 0.0 << 1.0 << 1.0;
     QTest::newRow("hue 480 wraps to 120") << 480.0 << 1.0 << 1.0 << 60.0 << 1.0 << 1.0;
+    QTest::newRow("hue 3600 wraps to 0") << 3600.0 << 1.0 << 1.0 << 0.0 << 1.0 << 1.0;
+    QTest::newRow("infinite hue taken as 0") << qInf() << 1.0 << 1.0 << 0.0 << 1.0 << 1.0;
     QTest::newRow("no reference: brightness clipped to 1") << 180.0 << 1.0 << 2.0 << 115.0 << 1.0 << 1.0;
 }
 

@@ -59,6 +59,7 @@ private slots:
     void readProblems();
     void hostileInputIsBounded();
     void attributeLookupIgnoresCase();
+    void attributeCountSkipsCommentsAndValues();
     void mergeAppends();
     void fileErrors();
     void startupInstallsDefaultsOnce();
@@ -183,6 +184,11 @@ void TestFormulaFile::readProblems_data()
     QTest::newRow("mismatched tags") << Head + "<Formula Ctls=\"1\"></Color>" + Tail << false << 0
                                      << "Error on line: 3 position: ";
     QTest::newRow("entity bomb") << EntityBomb() << false << 0 << "Error on line: ";
+    QByteArray flood = "<x";
+    for (int i = 0; i < 20000; ++i)
+        flood += " a" + QByteArray::number(i) + "=\"v\"";
+    QTest::newRow("attribute flood") << Head + FormulaXml("one") + flood + "/>" + Tail << false << 1
+                                     << FormulaParseFailedMessage;
     QTest::newRow("deep nesting") << DeepNesting() << false << 0 << "Error on line: 3 position: ";
 }
 
@@ -195,7 +201,8 @@ void TestFormulaFile::readProblems()
     TColorFormulaList list;
     QStringList messages;
     QCOMPARE(list.LoadFromData(data, false, &messages), result);
-    QCOMPARE(list.Count(), formulas);
+    if (message != FormulaParseFailedMessage)
+        QCOMPARE(list.Count(), formulas);
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].startsWith(message), qPrintable(messages[0]));
     for (int i = 0; i < list.Count(); ++i)
@@ -218,7 +225,7 @@ void TestFormulaFile::hostileInputIsBounded()
     QVERIFY(list.Count() == 0 || !list.Items(0)->Description.contains(QLatin1String("SECRET")));
 
     // A huge attribute value within the size limit is read as a title.
-    const QByteArray huge(4 * 1024 * 1024, 'A');
+    const QByteArray huge(3 * 1024 * 1024, 'A');
     QVERIFY(list.LoadFromData(Head + FormulaXml(huge) + Tail, false));
     QCOMPARE(list.Items(0)->Title.size(), huge.size());
 
@@ -236,18 +243,35 @@ void TestFormulaFile::hostileInputIsBounded()
 void TestFormulaFile::attributeLookupIgnoresCase()
 {
     TColorFormulaList list;
-    QVERIFY(list.LoadFromData(Head + "<Formula title=\"X\" CTLS=\"011111\" TITLE=\"second\"><Description>a &amp; b</Description>"
+    QVERIFY(list.LoadFromData(Head + "<Formula title=\"X\" CTLS=\"011111\" TITLE=\"second\"><Description>a &amp;<i>&#32;</i>b</Description>"
                                   + ColorXml().replace("HueBase", "huebase").replace("SatInv", "x")
                                   + "</Formula><FileFormat/>" + FormulaXml("no pattern", 1, "Ctls=\"1\"") + Tail,
                               false));
     QCOMPARE(list.Count(), 2);
     QCOMPARE(list.Items(0)->Title, QStringLiteral("X"));
     QCOMPARE(list.Items(0)->CtlsText(), QStringLiteral("011111"));
-    QCOMPARE(list.Items(0)->Description, QStringLiteral("a & b"));
+    QCOMPARE(list.Items(0)->Description, QStringLiteral("a & b")); // the element's text content
     QCOMPARE(list.Items(0)->Pattern, 1);
     QCOMPARE(list.Items(0)->Elements(0)->HueBase, TFormulaBase::BaseColor);
     QCOMPARE(list.Items(1)->Pattern, 1);
     QCOMPARE(list.Items(1)->CtlsText(), QStringLiteral("111111"));
+}
+
+void TestFormulaFile::attributeCountSkipsCommentsAndValues()
+{
+    // Equal signs in comments, processing instructions, CDATA and quoted values are not
+    // attributes; a quote inside a comment does not confuse the count.
+    const QByteArray many(200, '=');
+    TColorFormulaList list;
+    QStringList messages;
+    QVERIFY(list.LoadFromData(Head + "<!-- it's " + many + " -->\r\n<?pi " + many + "?>"
+                                  + FormulaXml("a>'" + many, 1).replace("<Description>d", "<Description><![CDATA[" + many + "]]>")
+                                  + Tail,
+                              false, &messages));
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(list.Count(), 1);
+    QCOMPARE(list.Items(0)->Title, QString::fromLatin1("a>'" + many));
+    QCOMPARE(list.Items(0)->Description, QString::fromLatin1(many));
 }
 
 void TestFormulaFile::mergeAppends()

@@ -30,6 +30,7 @@ private:
 
 void TestMainWindow::init()
 {
+    testsupport::ForgetStoredState();
     w = std::make_unique<TfrmMain>();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));

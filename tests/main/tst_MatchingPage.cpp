@@ -45,6 +45,7 @@ private:
 
 void TestMatchingPage::init()
 {
+    testsupport::ForgetStoredState();
     w = std::make_unique<TfrmMain>();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace testsupport {
 
@@ -17,6 +19,12 @@ void UsePrivateXdgFolders(const QString& root)
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(f.var, path.toLocal8Bit());
     }
+}
+
+void ForgetStoredState()
+{
+    QSettings(QStringLiteral("Brightvale"), QStringLiteral("Tintora2")).clear();
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/History.chf"));
 }
 
 QString BinDir()

@@ -9,6 +9,9 @@
 namespace testsupport {
 // Points XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_RUNTIME_DIR (0700) into `root`.
 void UsePrivateXdgFolders(const QString& root);
+// Forgets what earlier main windows of the test stored when they closed (the settings store
+// and the undo history file), so that the next window starts as on a first run.
+void ForgetStoredState();
 // The folder of the built programs (build/bin).
 QString BinDir();
 // The source tree.

@@ -275,6 +275,11 @@ void TestColorWheel::disabledLook()
     QCOMPARE(PixelColor(img, 112 + 102, 112), face);
     w.SetEnabled(true);
     QCOMPARE(PixelColor(Render(w), 162, 100), StandardDisc(50, -12));
+    // A border wider than half the control leaves only the background.
+    w.SetHue(300);
+    w.SetSaturation(0);
+    w.SetBorder(120);
+    QCOMPARE(PixelColor(Render(w), 107, 112), face);
 }
 
 void TestColorWheel::pointsSetHueAndSaturation_data()

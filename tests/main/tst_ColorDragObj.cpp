@@ -1,0 +1,235 @@
+#include "TestMain.h"
+
+#include "ColorDragObj.h"
+#include "PaletteDocument.h"
+#include "SwatchPalette.h"
+
+#include <QDragMoveEvent>
+#include <QLabel>
+#include <QMimeData>
+
+namespace {
+
+using TColors = std::vector<TColor>;
+constexpr TColor A = RGB(255, 0, 0), B = RGB(0, 255, 0), C = RGB(0, 0, 255), D = RGB(255, 255, 0);
+
+struct TFixture {
+    QWidget window;
+    TSwatchPalette* palette = new TSwatchPalette(&window);
+    QLabel* bin = new QLabel(&window);
+    QWidget* other = new QWidget(&window);  // another view that drags colours
+    TPaletteDocument doc{palette, &window, TDocumentHost{}};
+    TColorDragDrop dnd{&window};
+    // What a drag does while it runs: moves and drops on targets.
+    std::function<void(QMimeData*)> during;
+    int drags = 0;
+
+    TFixture()
+    {
+        palette->SetMaxSwatches(16);
+        palette->resize(566, 30);
+        dnd.AddPalette(palette, &doc);
+        dnd.AddRecycleBin(bin);
+        dnd.ExecHook = [this](TColorDragCtrlObject&, QMimeData* mime) {
+            ++drags;
+            if (during)
+                during(mime);
+        };
+    }
+    void Fill(const TColors& colors)
+    {
+        for (TColor c : colors)
+            palette->AddColor(c);
+    }
+    TColors Colors() const { return palette->Colors().Colors(); }
+    // Sends a drag move and returns whether the target accepted it.
+    // Qt routes moves and drops to the widget the drag entered last, so each starts with an enter.
+    static void Enter(QWidget* target, QPoint pos, QMimeData* mime, Qt::KeyboardModifiers mods)
+    {
+        QDragEnterEvent ev(pos, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, mods);
+        QApplication::sendEvent(target, &ev);
+    }
+    static bool Move(QWidget* target, QPoint pos, QMimeData* mime, Qt::KeyboardModifiers mods = {})
+    {
+        Enter(target, pos, mime, mods);
+        QDragMoveEvent ev(pos, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, mods);
+        QApplication::sendEvent(target, &ev);
+        return ev.isAccepted();
+    }
+    static void Drop(QWidget* target, QPoint pos, QMimeData* mime, Qt::KeyboardModifiers mods = {})
+    {
+        Enter(target, pos, mime, mods);
+        QDropEvent ev(pos, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, mods);
+        QApplication::sendEvent(target, &ev);
+    }
+    // A drag from another view: the matching swatches' six colours, the third under the pointer.
+    void DragFromOther(const std::function<void(QMimeData*)>& what)
+    {
+        during = what;
+        auto drag = std::make_unique<TColorDragCtrlObject>();
+        drag->Source = other;
+        drag->Colors = {1, 2, 3, 4, 5, 6};
+        drag->StartIndex = 2;
+        drag->Color = 3;
+        dnd.StartDrag(std::move(drag));
+    }
+    void DragSwatch(int selected, const std::function<void(QMimeData*)>& what)
+    {
+        during = what;
+        palette->SetSelectedSwatch(selected);
+        auto drag = std::make_unique<TColorDragCtrlObject>();
+        drag->Source = palette;
+        drag->Color = palette->Swatch(selected)->Color();
+        dnd.StartDrag(std::move(drag));
+    }
+};
+
+} // namespace
+
+class TestColorDragObj : public QObject {
+    Q_OBJECT
+private slots:
+    void reorder_data();
+    void reorder();
+    void onlyTheCurrentDragIsAccepted();
+    void recycleBinTakesPaletteSwatchesOnly();
+    void multiColourDrops();
+    void dragStartsAfterDetection();
+    void dragImage();
+};
+
+void TestColorDragObj::reorder_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<TColors>("result");
+    QTest::newRow("gap before C") << "gap" << 3 << TColors{A, B, C, D};
+    QTest::newRow("gap between A and B") << "gap" << 2 << TColors{A, C, B, D};
+    QTest::newRow("onto A") << "swatch" << 1 << TColors{C, A, B, D};
+    QTest::newRow("gap after D") << "gap" << 5 << TColors{A, B, D, C};
+}
+
+void TestColorDragObj::reorder()
+{
+    QFETCH(QString, where);
+    QFETCH(int, index);
+    TFixture f;
+    f.Fill({A, B, C, D});
+    const QPoint pt = (where == QLatin1String("gap") ? f.palette->SpaceRect(index) : f.palette->SwatchRect(index)).center();
+    int markDuring = 0;
+    f.DragSwatch(3, [&](QMimeData* mime) {
+        QVERIFY(TFixture::Move(f.palette, pt, mime));
+        markDuring = f.palette->InsertMark();
+        TFixture::Drop(f.palette, pt, mime);
+    });
+    QTEST(f.Colors(), "result");
+    QVERIFY(markDuring > 0);
+    QCOMPARE(f.palette->InsertMark(), -1);
+    QFETCH(TColors, result);
+    QCOMPARE(f.palette->Swatch(f.palette->SelectedSwatch())->Color(), C);
+}
+
+void TestColorDragObj::onlyTheCurrentDragIsAccepted()
+{
+    TFixture f;
+    f.Fill({A});
+    const QPoint slot = f.palette->SwatchRect(0).center();
+    QMimeData foreign;
+    foreign.setData(QLatin1String(ColorDragMimeType), "1");
+    QVERIFY(!TFixture::Move(f.palette, slot, &foreign));
+    QByteArray seen;
+    f.DragFromOther([&](QMimeData* mime) {
+        seen = mime->data(QLatin1String(ColorDragMimeType));
+        QVERIFY(!TFixture::Move(f.palette, slot, &foreign));  // right format, another drag
+        QVERIFY(TFixture::Move(f.palette, slot, mime));
+        QVERIFY(!TFixture::Move(f.palette, f.palette->SpaceRect(1).center(), mime));  // gaps refuse colours
+    });
+    // Once the drag ended its data is stale.
+    QMimeData stale;
+    stale.setData(QLatin1String(ColorDragMimeType), seen);
+    QVERIFY(!TFixture::Move(f.palette, slot, &stale));
+    QCOMPARE(f.Colors(), TColors{A});
+}
+
+void TestColorDragObj::recycleBinTakesPaletteSwatchesOnly()
+{
+    TFixture f;
+    f.Fill({A, B, C});
+    f.DragFromOther([&](QMimeData* mime) {
+        QVERIFY(!TFixture::Move(f.bin, QPoint(5, 5), mime));
+        TFixture::Drop(f.bin, QPoint(5, 5), mime);
+    });
+    QCOMPARE(f.Colors(), (TColors{A, B, C}));
+    f.DragSwatch(2, [&](QMimeData* mime) {
+        QVERIFY(TFixture::Move(f.bin, QPoint(5, 5), mime));
+        TFixture::Drop(f.bin, QPoint(5, 5), mime);
+    });
+    QCOMPARE(f.Colors(), (TColors{A, C}));
+}
+
+void TestColorDragObj::multiColourDrops()
+{
+    TFixture f;
+    const QPoint slot = f.palette->SwatchRect(0).center();
+    f.DragFromOther([&](QMimeData* mime) { TFixture::Drop(f.palette, slot, mime, Qt::ControlModifier); });
+    QCOMPARE(f.Colors(), (TColors{3, 4, 5, 6, 1, 2}));
+    f.DragFromOther([&](QMimeData* mime) {
+        TFixture::Drop(f.palette, f.palette->SwatchRect(0).center(), mime,
+            Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    });
+    QCOMPARE(f.Colors(), (TColors{3, 2, 1, 6, 5, 4}));
+    f.DragFromOther([&](QMimeData* mime) { TFixture::Drop(f.palette, f.palette->SwatchRect(2).center(), mime); });
+    QCOMPARE(f.Colors(), (TColors{3, 3, 1, 6, 5, 4}));
+
+    TFixture g;
+    g.Fill(TColors(15, D));
+    int changes = 0;
+    const int before = g.doc.History.Count();
+    g.DragFromOther([&](QMimeData* mime) {
+        TFixture::Drop(g.palette, g.palette->SwatchRect(14).center(), mime, Qt::ControlModifier);
+    });
+    TColors expected(15, D);
+    expected[13] = 3;
+    expected[14] = 4;
+    QCOMPARE(g.Colors(), expected);
+    changes = g.doc.History.Count() - before;
+    QCOMPARE(changes, 1);
+}
+
+void TestColorDragObj::dragStartsAfterDetection()
+{
+    TFixture f;
+    f.Fill({A, B});
+    const QPoint press = f.palette->SwatchRect(2).center();
+    QTest::mousePress(f.palette, Qt::LeftButton, {}, press);
+    QTest::qSleep(25);
+    QTest::mouseMove(f.palette, press + QPoint(1, 0));  // inside the drag rectangle
+    QCOMPARE(f.drags, 0);
+    QMouseEvent move(QEvent::MouseMove, QPointF(press + QPoint(40, 0)), f.palette->mapToGlobal(QPointF(press + QPoint(40, 0))),
+        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.palette, &move);
+    QCOMPARE(f.drags, 1);
+
+    // A press on nothing drags nothing.
+    TFixture g;
+    QTest::mousePress(g.palette, Qt::LeftButton, {}, QPoint(500, 15));
+    QTest::qSleep(25);
+    QMouseEvent far(QEvent::MouseMove, QPointF(540, 15), g.palette->mapToGlobal(QPointF(540, 15)), Qt::NoButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g.palette, &far);
+    QCOMPARE(g.drags, 0);
+}
+
+void TestColorDragObj::dragImage()
+{
+    TColorDragCtrlObject drag;
+    drag.Color = RGB(0, 128, 128);
+    const QImage img = drag.DragImage().toImage();
+    QCOMPARE(img.size(), QSize(22, 22));
+    QCOMPARE(img.pixelColor(0, 0), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(21, 21), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(11, 11), QColor(0, 128, 128));
+}
+
+TINTORA_TEST_MAIN(TestColorDragObj)
+#include "tst_ColorDragObj.moc"

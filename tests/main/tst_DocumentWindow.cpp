@@ -1,0 +1,106 @@
+#include "TestMain.h"
+
+#include "ColorWheel.h"
+#include "MainDocument.h"
+#include "MainForm.h"
+#include "PaletteDocument.h"
+#include "SchemeFile.h"
+#include "SwatchPalette.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace {
+using TColors = std::vector<TColor>;
+constexpr TColor A = RGB(255, 0, 0), B = RGB(0, 255, 0), C = RGB(0, 0, 255);
+
+std::unique_ptr<TfrmMain> OpenWindow()
+{
+    auto w = std::make_unique<TfrmMain>();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        qFatal("window not shown");
+    w->activateWindow();
+    return w;
+}
+} // namespace
+
+class TestDocumentWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { testsupport::ForgetStoredState(); }
+    void paletteAndHistorySurviveRestart();
+    void desktopSettingsSurviveRestart();
+    void recentFilesSurviveRestart();
+};
+
+void TestDocumentWindow::paletteAndHistorySurviveRestart()
+{
+    {
+        auto w = OpenWindow();
+        for (TColor c : {A, B, C})
+            w->SwatchPalette->AddColor(c);
+        QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->SwatchPalette->Colors().Colors(), (TColors{A, B}));
+        w->WarnNotSaved = false;
+    }
+    auto w = OpenWindow();
+    QCOMPARE(w->SwatchPalette->Colors().Colors(), (TColors{A, B}));
+    QVERIFY(!w->SwatchPalette->Modified());
+    const TColorHistory& h = w->Document->Document().History;
+    // The first run had no store, so nothing was restored before the three additions.
+    QCOMPARE(h.Count(), 3);
+    QCOMPARE(h.Position(), 1);
+    QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w->SwatchPalette->Colors().Colors(), (TColors{A, B, C}));
+    QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // nothing newer
+    QCOMPARE(h.Position(), 2);
+    w->WarnNotSaved = false;
+}
+
+void TestDocumentWindow::desktopSettingsSurviveRestart()
+{
+    {
+        auto w = OpenWindow();
+        w->ColorWheel->SetSelectionColor(RGB(18, 52, 86));
+        w->WarnColorDepth = false;
+        w->FilePathTSCfile = QStringLiteral("/somewhere/");
+    }
+    auto w = OpenWindow();
+    QCOMPARE(w->BaseColor(), RGB(18, 52, 86));
+    QCOMPARE(w->WarnColorDepth, false);
+    QCOMPARE(w->FilePathTSCfile, QStringLiteral("/somewhere/"));
+}
+
+void TestDocumentWindow::recentFilesSurviveRestart()
+{
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        files << dir.filePath(QStringLiteral("s%1.tsc").arg(i));
+        WriteScheme(files.last(), {RGB(i, i, i)});
+    }
+    QStringList captions;
+    {
+        auto w = OpenWindow();
+        for (const QString& f : files)
+            QVERIFY(w->ReadSchemeFile(f));
+        for (QAction* a : w->Document->Document().ReopenMenu()->actions())
+            captions << a->text();
+        QCOMPARE(captions.first(), QStringLiteral("&1 ") + files[2]);
+    }
+    auto w = OpenWindow();
+    QStringList again;
+    for (QAction* a : w->Document->Document().ReopenMenu()->actions())
+        again << a->text();
+    QCOMPARE(again, captions);
+    // Reopening the first entry reads that file.
+    w->Document->Document().ReopenMenu()->actions().at(2)->trigger();
+    QCOMPARE(w->CurrentFile, files[0]);
+    QCOMPARE(w->SwatchPalette->Colors().Colors(), TColors{RGB(0, 0, 0)});
+    QCOMPARE(w->windowTitle(), QStringLiteral("Tintora 2 - ") + files[0]);
+}
+
+TINTORA_TEST_MAIN(TestDocumentWindow)
+#include "tst_DocumentWindow.moc"
