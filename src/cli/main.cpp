@@ -18,10 +18,20 @@ void PrintUsage(QTextStream& s)
     s << "\nColours are hex text: RRGGBB or #RRGGBB.\n";
 }
 
+// Qt's own notes about the session (such as a missing XDG_RUNTIME_DIR) are not the
+// tool's output; everything else still reaches stderr.
+void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(FilterQtMessages);
     // System colours resolve through the platform palette, which needs a GUI application;
     // the offscreen platform keeps the tool usable without a display.
     // Qt's application object takes options such as "--style" out of argv; the commands

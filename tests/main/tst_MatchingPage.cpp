@@ -35,6 +35,8 @@ private slots:
     void outlineAndBackground();
     void lighterDarker();
     void paletteRolloverShowsColours();
+    void analyzerButtonVisibility();
+    void commandLineOpensScheme();
     void closeQuestion_data();
     void closeQuestion();
 
@@ -265,6 +267,45 @@ void TestMatchingPage::paletteRolloverShowsColours()
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(sw, &leave);
     QCOMPARE(w->StatusBar()->PanelText(2), QStringLiteral(" Hex: #FFCC33"));
+}
+
+void TestMatchingPage::analyzerButtonVisibility()
+{
+    // Pure blue lies outside what the artistic wheel can show; FFCC33 does not.
+    QVERIFY(w->btnAdjust->isHidden());
+    w->ColorWheel->SetSelectionColor(RGB(0, 0, 255));
+    QVERIFY(!w->btnAdjust->isHidden());
+    w->SetWheelType(false);
+    w->ColorWheel->SetSelectionColor(RGB(0, 0, 254));
+    QVERIFY(w->btnAdjust->isHidden());
+    w->SetWheelType(true);
+    w->cbFormula->setCurrentIndex(1);
+    w->ApplyFormulaSelection();
+    w->ColorWheel->SetSelectionColor(RGB(0, 0, 255));
+    QVERIFY(w->btnAdjust->isHidden());
+    w->SchemeAnalyzerOpen = true;
+    w->ColorWheel->SetSelectionColor(RGB(255, 204, 51));
+    QVERIFY(!w->btnAdjust->isHidden());
+}
+
+void TestMatchingPage::commandLineOpensScheme()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("start.tsc"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\"?><TintoraFile FileFormat=\"2\"><ColorScheme>"
+            "<Color Hex=\"336699\"/><Color Hex=\"FFCC33\"/></ColorScheme></TintoraFile>");
+    f.close();
+    w->ShowPage(TfrmMain::pgBlender);
+    w->OpenCommandLine({QStringLiteral("-x")});
+    QCOMPARE(w->ActivePage(), TfrmMain::pgColorSelector);
+    QCOMPARE(w->SwatchPalette->Count(), 0);
+    w->OpenCommandLine({file});
+    QCOMPARE(w->SwatchPalette->Colors().Colors(), (std::vector<TColor>{RGB(0x33, 0x66, 0x99), RGB(255, 204, 51)}));
+    QCOMPARE(w->CurrentFile, file);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Tintora 2 - ") + file);
+    QVERIFY(!w->SwatchPalette->Modified());
 }
 
 void TestMatchingPage::closeQuestion_data()
