@@ -28,6 +28,7 @@
 #include <QStatusTipEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -98,7 +99,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     setCentralWidget(central);
     central->setFixedSize(MainPanelWidth, TopPanelHeight + MainPanelHeight + TStatusBar::BarHeight);
 
-    auto* top = new QWidget(central);
+    auto* top = FTopPanel = new QWidget(central);
     top->setObjectName(QStringLiteral("pnlSwatces"));
     top->setGeometry(0, 0, MainPanelWidth, TopPanelHeight);
     CreateTopPanel(top);
@@ -215,6 +216,11 @@ void TfrmMain::CreateTopPanel(QWidget* top)
     btnCustomBg->setIcon(QPixmap::fromImage(CustomBgGlyph(CustomBgColor)));
 
     btnLaunchRibbonet = MakeButton(top, QStringLiteral("btnLaunchRibbonet"), QStringLiteral("Launch Ribbonet"), 110);
+    connect(btnLaunchRibbonet, &QToolButton::clicked, this, [this] {
+        const QString program = AppDir + QStringLiteral("ribbonet");
+        if (!QProcess::startDetached(program, {}))
+            ShowError(QStringLiteral("Could not start %1").arg(program));
+    });
     btnLaunchRibbonet->setIcon(DrawIcon([](QPainter& p) {
         const QColor colours[] = {QColor(255, 204, 51), QColor(51, 153, 255), QColor(204, 51, 102)};
         for (int i = 0; i < 3; ++i)
@@ -416,12 +422,21 @@ void TfrmMain::ApplyBackground()
         sel->SetBorderColor(FTheme.Contrast);
         sel->SetMarkerOutline(FTheme.Contrast);
     }
+    // The window's colour: the top panel and every page.
     QPalette pal = FPages->palette();
     pal.setColor(QPalette::Window, Q(FTheme.Background));
     pal.setColor(QPalette::WindowText, Q(FTheme.Contrast));
-    FPages->setPalette(pal);
+    for (QWidget* area : {static_cast<QWidget*>(FTopPanel), static_cast<QWidget*>(FPages)}) {
+        area->setAutoFillBackground(true);
+        area->setPalette(pal);
+    }
     for (int i = 0; i < FPages->count(); ++i)
         FPages->widget(i)->setPalette(pal);
+    ColorWheel->SetColor(FTheme.Background);
+    SwatchPalette->SetColor(FTheme.Background);
+    SwatchPalette->SetFontColor(FTheme.Contrast);
+    for (TColorSelector* sel : Selector)
+        sel->SetColor(FTheme.Background);
 }
 
 // ---- Close and save --------------------------------------------------------------------

@@ -197,6 +197,7 @@ private:
     void StartupTimerFired();
 
     TSideBar* FSideBar = nullptr;
+    QWidget* FTopPanel = nullptr;
     QStackedWidget* FPages = nullptr;
     TStatusBar* FStatusBar = nullptr;
     QToolButton* btnStartColorPicker = nullptr;

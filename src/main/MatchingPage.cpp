@@ -106,6 +106,8 @@ void TfrmMain::CreateMatchingPage(QWidget* page)
     ColorSwatches = new TColorSwatches(page);
     ColorSwatches->setObjectName(QStringLiteral("ColorSwatches"));
     ColorSwatches->setGeometry(350, 8, 225, 225);
+    ColorSwatches->OnColorRollover = [this](TColorSwatches*, TColor c) { ShowColorInfo(c); };
+    ColorSwatches->OnMouseLeave = [this](TColorSwatches*, int, int) { ShowColorInfo(BaseColor()); };
 
     // Colour model and hex value, under the wheel.
     rbHSB = new QRadioButton(QStringLiteral("H&SB"), page);

@@ -248,6 +248,23 @@ void TestMatchingPage::paletteRolloverShowsColours()
     const QRect gap = w->SwatchPalette->SpaceRect(2);
     QTest::mouseMove(w->SwatchPalette, QPoint(gap.center().x(), r.center().y()));
     QCOMPARE(w->StatusBar()->PanelText(2), QStringLiteral(" Hex: #FFCC33"));
+
+    // Over a matching swatch: that swatch's colour; leaving: the base colour again.
+    TColorSwatches* sw = w->ColorSwatches;
+    QPoint hit(-1, -1);
+    for (int y = 0; y < sw->height() && hit.x() < 0; ++y)
+        for (int x = 0; x < sw->width(); ++x)
+            if (sw->SwatchIndexAt(x, y) == 3) {
+                hit = QPoint(x + 2, y + 2);
+                break;
+            }
+    QVERIFY(sw->SwatchIndexAt(hit.x(), hit.y()) == 3);
+    QTest::mouseMove(sw, hit);
+    QCOMPARE(w->StatusBar()->PanelText(2), HexLabel(sw->SwatchColor(3)));
+    QVERIFY(sw->SwatchColor(3) != RGB(255, 204, 51));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(sw, &leave);
+    QCOMPARE(w->StatusBar()->PanelText(2), QStringLiteral(" Hex: #FFCC33"));
 }
 
 void TestMatchingPage::closeQuestion_data()
