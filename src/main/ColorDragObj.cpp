@@ -157,6 +157,11 @@ bool TColorDragDrop::eventFilter(QObject* watched, QEvent* event)
                 drag->Source = s.Widget;
                 if (s.Payload(FPressLocal, *drag)) {
                     StartDrag(std::move(drag));
+                    // The drag loop took the button's release: the source still thinks
+                    // the button is down, so it gets the release now.
+                    QMouseEvent release(QEvent::MouseButtonRelease, me->position(), me->globalPosition(),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(s.Widget, &release);
                     return true;
                 }
             }

@@ -209,6 +209,7 @@ void TestColorDragObj::dragStartsAfterDetection()
         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f.palette, &move);
     QCOMPARE(f.drags, 1);
+    QVERIFY(!f.palette->MousePressed());
 
     // A press on nothing drags nothing.
     TFixture g;
