@@ -297,14 +297,10 @@ void TfrmMain::CheckDisplayDepth()
             QStringLiteral("This program requires that the display \nis set to true color (24 bits or better)."));
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     } else if (depth <= 16 && WarnColorDepth) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"),
-            QStringLiteral("Your display is set to 'High Color' (16 bits).\r\n\r\nIt is recommendet that you adjust your display setting\r\nto 'True Color' (24 bits or more)."),
-            QMessageBox::Ok, this);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("Ok"));
-        auto* dontShow = new QCheckBox(QStringLiteral("Do not show again"), &box);
-        box.setCheckBox(dontShow);
-        box.exec();
-        WarnColorDepth = !dontShow->isChecked();
+        bool dontShowAgain = false;
+        AskWarning(QStringLiteral("Your display is set to 'High Color' (16 bits).\r\n\r\nIt is recommendet that you adjust your display setting\r\nto 'True Color' (24 bits or more)."),
+            QMessageBox::Ok, &dontShowAgain);
+        WarnColorDepth = !dontShowAgain;
     }
 }
 
@@ -453,23 +449,34 @@ bool TfrmMain::CloseQuery()
 {
     if (!WarnNotSaved || SwatchPalette->Count() == 0 || !SwatchPalette->Modified())
         return true;
-    const QString text = QStringLiteral("Palette has changed. Save?");
     bool dontShowAgain = false;
-    QMessageBox::StandardButton answer;
-    if (QuestionHook) {
-        answer = QuestionHook(text, dontShowAgain);
-    } else {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text,
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-        auto* check = new QCheckBox(QStringLiteral("Do not show again"), &box);
-        box.setCheckBox(check);
-        answer = static_cast<QMessageBox::StandardButton>(box.exec());
-        dontShowAgain = check->isChecked();
-    }
+    const QMessageBox::StandardButton answer = AskWarning(QStringLiteral("Palette has changed. Save?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &dontShowAgain);
     WarnNotSaved = !dontShowAgain;
     if (answer == QMessageBox::Yes)
         return SaveDocument();
     return answer == QMessageBox::No;
+}
+
+QMessageBox::StandardButton TfrmMain::AskWarning(const QString& text, QMessageBox::StandardButtons buttons,
+    bool* dontShowAgain)
+{
+    bool ignored = false;
+    bool& dontShow = dontShowAgain ? *dontShowAgain : ignored;
+    if (QuestionHook)
+        return QuestionHook(text, dontShow);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, buttons, this);
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        ok->setText(QStringLiteral("Ok"));
+    QCheckBox* check = nullptr;
+    if (dontShowAgain) {
+        check = new QCheckBox(QStringLiteral("Do not show again"), &box);
+        box.setCheckBox(check);
+    }
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    if (check)
+        dontShow = check->isChecked();
+    return answer;
 }
 
 bool TfrmMain::SaveDocument()
@@ -492,10 +499,14 @@ bool TfrmMain::SaveDocumentAs()
         fileName = SaveDialogHook();
     } else {
         QDir().mkpath(FilePathTSCfile);
-        fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), FilePathTSCfile,
-            QStringLiteral("Tintora Scheme Files (*.tsc);;All Files (*)"));
-        if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
-            fileName += QStringLiteral(".tsc");
+        QFileDialog dialog(this, QStringLiteral("Save As"), FilePathTSCfile,
+            QStringLiteral("Tintora Files (*.tsc);;Xml Files (*.xml);;All Files (*.*)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("tsc"));
+        if (!CurrentFile.isEmpty())
+            dialog.selectFile(CurrentFile);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            fileName = dialog.selectedFiles().first();
     }
     if (fileName.isEmpty())
         return false;

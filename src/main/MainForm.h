@@ -169,7 +169,11 @@ public:
     std::function<void(const QString&)> MessageHook;
     void ShowMessage(const QString& text);
 
-    // Replaces the warning questions in tests: returns the button and the state of the
+    // The warning dialog: the text with the buttons and, when `dontShowAgain` is given, a
+    // "Do not show again" box whose state it receives.
+    QMessageBox::StandardButton AskWarning(const QString& text, QMessageBox::StandardButtons buttons,
+        bool* dontShowAgain = nullptr);
+    // Replaces the warning dialog in tests: returns the button and the state of the
     // "Do not show again" box.
     using TQuestionHook = std::function<QMessageBox::StandardButton(const QString& text, bool& dontShowAgain)>;
     TQuestionHook QuestionHook;
