@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -418,16 +419,30 @@ void TfrmMain::ApplyBackground()
         sel->SetBorderColor(FTheme.Contrast);
         sel->SetMarkerOutline(FTheme.Contrast);
     }
-    // The window's colour: the top panel and every page.
+    // The window's colour: the top panel and every page; the texts of the pages' labels,
+    // radio buttons and check boxes take the contrast colour.
     QPalette pal = FPages->palette();
     pal.setColor(QPalette::Window, Q(FTheme.Background));
-    pal.setColor(QPalette::WindowText, Q(FTheme.Contrast));
     for (QWidget* area : {static_cast<QWidget*>(FTopPanel), static_cast<QWidget*>(FPages)}) {
         area->setAutoFillBackground(true);
         area->setPalette(pal);
     }
-    for (int i = 0; i < FPages->count(); ++i)
-        FPages->widget(i)->setPalette(pal);
+    for (int i = 0; i < FPages->count(); ++i) {
+        QWidget* page = FPages->widget(i);
+        page->setPalette(pal);
+        QList<QWidget*> texts;
+        for (QLabel* l : page->findChildren<QLabel*>())
+            texts << l;
+        for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
+            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+                texts << b;
+        for (QWidget* t : texts) {
+            QPalette tp = t->palette();
+            tp.setColor(QPalette::WindowText, Q(FTheme.Contrast));
+            tp.setColor(QPalette::Window, Q(FTheme.Background));
+            t->setPalette(tp);
+        }
+    }
     ColorWheel->SetColor(FTheme.Background);
     SwatchPalette->SetColor(FTheme.Background);
     SwatchPalette->SetFontColor(FTheme.Contrast);
