@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "MainDocument.h"
+#include "PaletteDocument.h"
 
 #include "Application.h"
 #include "ColorSelector.h"
@@ -18,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QMenu>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -134,6 +137,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     FStatusBar = new TStatusBar(central);
     FStatusBar->setGeometry(0, TopPanelHeight + MainPanelHeight, MainPanelWidth, TStatusBar::BarHeight);
+    connect(FStatusBar, &TStatusBar::MenuRequested, this, &TfrmMain::ShowStatusMenu);
 
     setFixedSize(sizeHint());
 
@@ -348,6 +352,34 @@ void TfrmMain::OnSideBarItem(int group, int index)
 }
 
 // ---- Status bar ------------------------------------------------------------------------
+
+void TfrmMain::CreateStatusMenu()
+{
+    FStatusMenu = new QMenu(this);
+    FStatusMenu->setObjectName(QStringLiteral("popStatusBar"));
+    auto add = [this](const char* name, const char* caption, std::function<void()> run) {
+        QAction* a = FStatusMenu->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, std::move(run));
+    };
+    add("atnStatusBarAdd", "Add Color", [this] { Document->Document().AddPaletteColor(BaseColor()); });
+    FStatusMenu->addSeparator();
+    add("atnStatusBarCopyColorValue", "Copy Color Value", [this] { CopyColorValue(BaseColor()); });
+    FStatusMenu->addSeparator();
+    add("atnStatusBarSetAsBg", "Set As Background Color", [this] { SetAsBackgroundColor(BaseColor()); });
+}
+
+void TfrmMain::ShowStatusMenu(const QPoint& globalPos)
+{
+    if (!FStatusMenu)
+        CreateStatusMenu();
+    FStatusMenu->popup(globalPos - QPoint(0, FStatusMenu->sizeHint().height()));
+}
+
+void TfrmMain::CopyColorValue(TColor c)
+{
+    QGuiApplication::clipboard()->setText(ColorValueText(ClipBoardFormat, HexValuePrefix ? 1 : 0, c));
+}
 
 void TfrmMain::BuildStatusBar()
 {

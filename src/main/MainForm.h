@@ -20,6 +20,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QRadioButton;
 class QStackedWidget;
@@ -98,6 +99,13 @@ public:
     void SetAsBackgroundColor(TColor c);
     const TBackgroundTheme& Theme() const { return FTheme; }
     TStatusBar* StatusBar() const { return FStatusBar; }
+
+    // Puts the colour's text in the copy format (ClipBoardFormat, HexValuePrefix) on the
+    // clipboard.
+    void CopyColorValue(TColor c);
+    // The status bar's menu (over the swatch panel); it unfolds upwards from `globalPos`.
+    QMenu* StatusMenu() const { return FStatusMenu; }
+    void ShowStatusMenu(const QPoint& globalPos);
 
     // Pages and help.
     void ShowPage(TPage page);
@@ -192,6 +200,7 @@ protected:
 private:
     void CreateTopPanel(QWidget* top);
     void CreatePages(QWidget* area);
+    void CreateStatusMenu();
     void CreateMatchingPage(QWidget* page);
     void LoadFormulas();
     bool HandleWindowKey(QKeyEvent* e);
@@ -202,6 +211,7 @@ private:
 
     TSideBar* FSideBar = nullptr;
     QWidget* FTopPanel = nullptr;
+    QMenu* FStatusMenu = nullptr;
     QStackedWidget* FPages = nullptr;
     TStatusBar* FStatusBar = nullptr;
     QToolButton* btnStartColorPicker = nullptr;
