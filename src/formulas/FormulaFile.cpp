@@ -35,8 +35,8 @@ private:
             FMessages->append(text);
     }
 
-    // Pending attributes, looked up by name without regard to letter case; the first
-    // match wins.
+    // The attributes of the element being started, looked up by name without regard to
+    // letter case; the first match wins.
     std::optional<QString> Attribute(QStringView name) const;
     QString Text(QStringView name) const { return Attribute(name).value_or(QString()); }
     int Integer(QStringView name) const;
@@ -105,6 +105,8 @@ void TFormulaReader::ReadColor()
 
 void TFormulaReader::ReadFormula()
 {
+    // A formula without a Description element has none, rather than the one before it.
+    FWorking.Description.clear();
     FWorking.Title = Text(u"Title");
     bool ok = false;
     const int pattern = Text(u"Pattern").toInt(&ok);
@@ -124,6 +126,9 @@ void TFormulaReader::Fail()
 
 void TFormulaReader::StartElement(const QXmlStreamReader& xml)
 {
+    // Each element is read from its own attributes only: those of the root, of a
+    // description or of an unknown element never stand in for a formula's or a colour's.
+    FAttributes.clear();
     for (const QXmlStreamAttribute& a : xml.attributes())
         FAttributes.emplace_back(a.qualifiedName().toString(), a.value().toString());
     const QStringView name = xml.qualifiedName();

@@ -59,6 +59,8 @@ private slots:
     void readProblems();
     void hostileInputIsBounded();
     void attributeLookupIgnoresCase();
+    void eachElementReadsOnlyItsOwnData_data();
+    void eachElementReadsOnlyItsOwnData();
     void attributeCountSkipsCommentsAndValues();
     void mergeAppends();
     void fileErrors();
@@ -255,6 +257,43 @@ void TestFormulaFile::attributeLookupIgnoresCase()
     QCOMPARE(list.Items(0)->Elements(0)->HueBase, TFormulaBase::BaseColor);
     QCOMPARE(list.Items(1)->Pattern, 1);
     QCOMPARE(list.Items(1)->CtlsText(), QStringLiteral("111111"));
+}
+
+void TestFormulaFile::eachElementReadsOnlyItsOwnData_data()
+{
+    // Read back as "formula title|description|colour title:hue value" per formula.
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QStringList>("formulas");
+    QTest::newRow("attributes of the root element")
+        << "<ColorFormulas Title=\"set\" Pattern=\"9\">" + FormulaXml("f") + Tail << QStringList{"f|d|c:1"};
+    QTest::newRow("attributes of an unknown element before a colour")
+        << Head + FormulaXml("f").replace("<Color ", "<Note Title=\"x\" HueVal=\"9\"/><Color ") + Tail
+        << QStringList{"f|d|c:1"};
+    QTest::newRow("attributes of a description")
+        << Head + FormulaXml("f").replace("<Description>", "<Description Title=\"x\" HueVal=\"9\">") + Tail
+        << QStringList{"f|d|c:1"};
+    QTest::newRow("formula without a description")
+        << Head + FormulaXml("f") + FormulaXml("g").replace("<Description>d</Description>", "") + Tail
+        << QStringList{"f|d|c:1", "g||c:1"};
+}
+
+void TestFormulaFile::eachElementReadsOnlyItsOwnData()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QStringList, formulas);
+    TColorFormulaList list;
+    QStringList messages;
+    QVERIFY(list.LoadFromData(data, false, &messages));
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+    QStringList read;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TColorFormula* f = list.Items(i);
+        QString text = f->Title + QLatin1Char('|') + f->Description;
+        for (int k = 0; k < f->ElementCount(); ++k)
+            text += QStringLiteral("|%1:%2").arg(f->Elements(k)->Title()).arg(f->Elements(k)->HueVal);
+        read << text;
+    }
+    QCOMPARE(read, formulas);
 }
 
 void TestFormulaFile::attributeCountSkipsCommentsAndValues()
