@@ -141,24 +141,31 @@ void TColorWheel::SetBrightness(double v)
     Changed();
 }
 
+// A hue just below 360 is stored slightly negative; like HSBToColor, take it as hue 0
+// (it would otherwise give channels below 0).
+TRGBf TColorWheel::Channels() const
+{
+    return HSBToRGB(std::max(FHue, 0.0), FSaturation, FBrightness);
+}
+
 int TColorWheel::Red() const
 {
-    return Nearest(HSBToRGB(FHue, FSaturation, FBrightness).R * 255);
+    return Nearest(Channels().R * 255);
 }
 
 int TColorWheel::Green() const
 {
-    return Nearest(HSBToRGB(FHue, FSaturation, FBrightness).G * 255);
+    return Nearest(Channels().G * 255);
 }
 
 int TColorWheel::Blue() const
 {
-    return Nearest(HSBToRGB(FHue, FSaturation, FBrightness).B * 255);
+    return Nearest(Channels().B * 255);
 }
 
 void TColorWheel::SetChannel(int channel, int v)
 {
-    TRGBf rgb = HSBToRGB(FHue, FSaturation, FBrightness);
+    TRGBf rgb = Channels();
     double& c = channel == 0 ? rgb.R : channel == 1 ? rgb.G : rgb.B;
     if (Nearest(c * 255) == v)
         return;
@@ -280,14 +287,16 @@ void TColorWheel::RebuildImage()
     if (FAnglesSide != b || FAnglesBorder != FBorder) {
         // atan2 is odd in its first argument (exactly), so the left half mirrors the right.
         FAngles.assign(static_cast<size_t>(b) * b, 0);
+        // Without a border an even disc reaches the image's left edge but not its right.
         for (int y = 0; y < b; ++y)
-            for (int dx = 0; centre + dx < b; ++dx) {
+            for (int dx = 0; dx <= r; ++dx) {
                 const int dy = y - centre;
                 if (dx * dx + dy * dy > r2)
                     continue;
                 const double phi = std::atan2(dx, dy) * RadToDeg;
-                FAngles[static_cast<size_t>(y) * b + centre + dx] = phi;
-                if (dx > 0 && centre - dx >= 0)
+                if (centre + dx < b)
+                    FAngles[static_cast<size_t>(y) * b + centre + dx] = phi;
+                if (dx > 0)
                     FAngles[static_cast<size_t>(y) * b + centre - dx] = -phi;
             }
         FAnglesSide = b;
