@@ -249,8 +249,11 @@ TColorWheel::TGeometry TColorWheel::Geometry() const
     TGeometry g;
     g.side = std::min(width(), height());
     g.radius = g.side / 2 - FBorder;
-    g.centre = QPoint(width() / 2, height() / 2);
     g.imageOrigin = QPoint((width() - g.side) / 2, (height() - g.side) / 2);
+    // The disc centre of the image: (W div 2, H div 2) except when the square side is odd
+    // and the other side even, where W div 2 would lie one pixel past the disc centre.
+    const int k = FBorder + (g.side - 2 * FBorder) / 2;
+    g.centre = g.imageOrigin + QPoint(k, k);
     return g;
 }
 

@@ -24,6 +24,8 @@ private slots:
     void disabledLook();
     void pointsSetHueAndSaturation_data();
     void pointsSetHueAndSaturation();
+    void centreFollowsTheDisc_data();
+    void centreFollowsTheDisc();
     void referenceColour();
     void effectiveComponents();
     void channelSetters();
@@ -335,6 +337,40 @@ void TestColorWheel::pointsSetHueAndSaturation()
     QCOMPARE(log.size(), 1);
     QVERIFY(qAbs(w.Hue() - hue) < 1e-9);
     QCOMPARE(w.Saturation(), sat);
+}
+
+void TestColorWheel::centreFollowsTheDisc_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("centre");
+    QTest::newRow("square") << QSize(225, 225) << QPoint(112, 112);
+    QTest::newRow("wide, odd height") << QSize(226, 225) << QPoint(112, 112);
+    QTest::newRow("tall, odd width") << QSize(225, 228) << QPoint(112, 113);
+    QTest::newRow("wide, even height") << QSize(301, 200) << QPoint(150, 100);
+}
+
+void TestColorWheel::centreFollowsTheDisc()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPoint, centre);
+    TColorWheel w;
+    w.resize(size);
+    // The disc: its rim pixels on the centre row lie 102 pixels either side of the centre.
+    w.SetHue(90);
+    w.SetSaturation(0.5);
+    const QImage img = Render(w);
+    const TColor face = ColorToRGB(clBtnFace);
+    const int radius = std::min(size.width(), size.height()) / 2 - 10;
+    QVERIFY(PixelColor(img, centre.x() - radius, centre.y()) != face);
+    QCOMPARE(PixelColor(img, centre.x() - radius - 1, centre.y()), face);
+    QVERIFY(PixelColor(img, centre.x() + radius, centre.y()) != face);
+    QCOMPARE(PixelColor(img, centre.x() + radius + 1, centre.y()), face);
+    // The centre circle is drawn around the same point ...
+    QCOMPARE(PixelColor(img, centre.x() - 2, centre.y()), clBlack);
+    QCOMPARE(PixelColor(img, centre.x() + 2, centre.y()), clBlack);
+    // ... and a click on it gives saturation 0.
+    QTest::mouseClick(&w, Qt::LeftButton, {}, centre);
+    QCOMPARE(w.Saturation(), 0.0);
 }
 
 void TestColorWheel::referenceColour()
