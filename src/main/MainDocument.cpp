@@ -41,13 +41,7 @@ TMainDocument::TMainDocument(TfrmMain& form)
     host.SetCurrentFile = [this](const QString& file) { F.SetCurrentFile(file); };
     host.SetCaption = [this](const QString& caption) { F.setWindowTitle(caption); };
     host.ShowMessage = [this](const QString& text) { F.ShowMessage(text); };
-    host.Ask = [this](const QString& text, QMessageBox::StandardButtons buttons) {
-        if (F.QuestionHook) {
-            bool ignored = false;
-            return F.QuestionHook(text, ignored);
-        }
-        return QMessageBox::warning(&F, QStringLiteral("Warning"), text, buttons);
-    };
+    host.Ask = [this](const QString& text, QMessageBox::StandardButtons buttons) { return F.AskWarning(text, buttons); };
     host.ChooseOpenFile = [this](const QString& folder) { return TOpenColorDialog::ChooseFile(&F, folder); };
     host.SetBaseColor = [this](TColor c) { F.ColorWheel->SetSelectionColor(c); };
     host.MatchingColors = [this] {
@@ -244,18 +238,9 @@ void TMainDocument::CheckFileAssociation()
         RegisterFileType(program);
         break;
     case TAssociationStep::Ask: {
-        const QString text = QString::fromLatin1(MsgMakeDefaultApp);
         bool dontShowAgain = false;
-        QMessageBox::StandardButton answer;
-        if (F.QuestionHook) {
-            answer = F.QuestionHook(text, dontShowAgain);
-        } else {
-            QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes | QMessageBox::No, &F);
-            auto* check = new QCheckBox(QStringLiteral("Do not show again"), &box);
-            box.setCheckBox(check);
-            answer = static_cast<QMessageBox::StandardButton>(box.exec());
-            dontShowAgain = check->isChecked();
-        }
+        const QMessageBox::StandardButton answer = F.AskWarning(QString::fromLatin1(MsgMakeDefaultApp),
+            QMessageBox::Yes | QMessageBox::No, &dontShowAgain);
         if (answer == QMessageBox::Yes)
             RegisterFileType(program);
         F.WarnDefaultApp = !dontShowAgain;

@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "MainDocument.h"
+#include "PaletteDocument.h"
 
 #include "Application.h"
 #include "ColorSelector.h"
@@ -18,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QMenu>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -29,6 +32,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -133,6 +137,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 
     FStatusBar = new TStatusBar(central);
     FStatusBar->setGeometry(0, TopPanelHeight + MainPanelHeight, MainPanelWidth, TStatusBar::BarHeight);
+    connect(FStatusBar, &TStatusBar::MenuRequested, this, &TfrmMain::ShowStatusMenu);
 
     setFixedSize(sizeHint());
 
@@ -297,14 +302,10 @@ void TfrmMain::CheckDisplayDepth()
             QStringLiteral("This program requires that the display \nis set to true color (24 bits or better)."));
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     } else if (depth <= 16 && WarnColorDepth) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"),
-            QStringLiteral("Your display is set to 'High Color' (16 bits).\r\n\r\nIt is recommendet that you adjust your display setting\r\nto 'True Color' (24 bits or more)."),
-            QMessageBox::Ok, this);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("Ok"));
-        auto* dontShow = new QCheckBox(QStringLiteral("Do not show again"), &box);
-        box.setCheckBox(dontShow);
-        box.exec();
-        WarnColorDepth = !dontShow->isChecked();
+        bool dontShowAgain = false;
+        AskWarning(QStringLiteral("Your display is set to 'High Color' (16 bits).\r\n\r\nIt is recommendet that you adjust your display setting\r\nto 'True Color' (24 bits or more)."),
+            QMessageBox::Ok, &dontShowAgain);
+        WarnColorDepth = !dontShowAgain;
     }
 }
 
@@ -351,6 +352,34 @@ void TfrmMain::OnSideBarItem(int group, int index)
 }
 
 // ---- Status bar ------------------------------------------------------------------------
+
+void TfrmMain::CreateStatusMenu()
+{
+    FStatusMenu = new QMenu(this);
+    FStatusMenu->setObjectName(QStringLiteral("popStatusBar"));
+    auto add = [this](const char* name, const char* caption, std::function<void()> run) {
+        QAction* a = FStatusMenu->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, std::move(run));
+    };
+    add("atnStatusBarAdd", "Add Color", [this] { Document->Document().AddPaletteColor(BaseColor()); });
+    FStatusMenu->addSeparator();
+    add("atnStatusBarCopyColorValue", "Copy Color Value", [this] { CopyColorValue(BaseColor()); });
+    FStatusMenu->addSeparator();
+    add("atnStatusBarSetAsBg", "Set As Background Color", [this] { SetAsBackgroundColor(BaseColor()); });
+}
+
+void TfrmMain::ShowStatusMenu(const QPoint& globalPos)
+{
+    if (!FStatusMenu)
+        CreateStatusMenu();
+    FStatusMenu->popup(globalPos - QPoint(0, FStatusMenu->sizeHint().height()));
+}
+
+void TfrmMain::CopyColorValue(TColor c)
+{
+    QGuiApplication::clipboard()->setText(ColorValueText(ClipBoardFormat, HexValuePrefix ? 1 : 0, c));
+}
 
 void TfrmMain::BuildStatusBar()
 {
@@ -422,16 +451,30 @@ void TfrmMain::ApplyBackground()
         sel->SetBorderColor(FTheme.Contrast);
         sel->SetMarkerOutline(FTheme.Contrast);
     }
-    // The window's colour: the top panel and every page.
+    // The window's colour: the top panel and every page; the texts of the pages' labels,
+    // radio buttons and check boxes take the contrast colour.
     QPalette pal = FPages->palette();
     pal.setColor(QPalette::Window, Q(FTheme.Background));
-    pal.setColor(QPalette::WindowText, Q(FTheme.Contrast));
     for (QWidget* area : {static_cast<QWidget*>(FTopPanel), static_cast<QWidget*>(FPages)}) {
         area->setAutoFillBackground(true);
         area->setPalette(pal);
     }
-    for (int i = 0; i < FPages->count(); ++i)
-        FPages->widget(i)->setPalette(pal);
+    for (int i = 0; i < FPages->count(); ++i) {
+        QWidget* page = FPages->widget(i);
+        page->setPalette(pal);
+        QList<QWidget*> texts;
+        for (QLabel* l : page->findChildren<QLabel*>())
+            texts << l;
+        for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
+            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+                texts << b;
+        for (QWidget* t : texts) {
+            QPalette tp = t->palette();
+            tp.setColor(QPalette::WindowText, Q(FTheme.Contrast));
+            tp.setColor(QPalette::Window, Q(FTheme.Background));
+            t->setPalette(tp);
+        }
+    }
     ColorWheel->SetColor(FTheme.Background);
     SwatchPalette->SetColor(FTheme.Background);
     SwatchPalette->SetFontColor(FTheme.Contrast);
@@ -453,23 +496,34 @@ bool TfrmMain::CloseQuery()
 {
     if (!WarnNotSaved || SwatchPalette->Count() == 0 || !SwatchPalette->Modified())
         return true;
-    const QString text = QStringLiteral("Palette has changed. Save?");
     bool dontShowAgain = false;
-    QMessageBox::StandardButton answer;
-    if (QuestionHook) {
-        answer = QuestionHook(text, dontShowAgain);
-    } else {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text,
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-        auto* check = new QCheckBox(QStringLiteral("Do not show again"), &box);
-        box.setCheckBox(check);
-        answer = static_cast<QMessageBox::StandardButton>(box.exec());
-        dontShowAgain = check->isChecked();
-    }
+    const QMessageBox::StandardButton answer = AskWarning(QStringLiteral("Palette has changed. Save?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &dontShowAgain);
     WarnNotSaved = !dontShowAgain;
     if (answer == QMessageBox::Yes)
         return SaveDocument();
     return answer == QMessageBox::No;
+}
+
+QMessageBox::StandardButton TfrmMain::AskWarning(const QString& text, QMessageBox::StandardButtons buttons,
+    bool* dontShowAgain)
+{
+    bool ignored = false;
+    bool& dontShow = dontShowAgain ? *dontShowAgain : ignored;
+    if (QuestionHook)
+        return QuestionHook(text, dontShow);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, buttons, this);
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        ok->setText(QStringLiteral("Ok"));
+    QCheckBox* check = nullptr;
+    if (dontShowAgain) {
+        check = new QCheckBox(QStringLiteral("Do not show again"), &box);
+        box.setCheckBox(check);
+    }
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    if (check)
+        dontShow = check->isChecked();
+    return answer;
 }
 
 bool TfrmMain::SaveDocument()
@@ -492,10 +546,14 @@ bool TfrmMain::SaveDocumentAs()
         fileName = SaveDialogHook();
     } else {
         QDir().mkpath(FilePathTSCfile);
-        fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), FilePathTSCfile,
-            QStringLiteral("Tintora Scheme Files (*.tsc);;All Files (*)"));
-        if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
-            fileName += QStringLiteral(".tsc");
+        QFileDialog dialog(this, QStringLiteral("Save As"), FilePathTSCfile,
+            QStringLiteral("Tintora Files (*.tsc);;Xml Files (*.xml);;All Files (*.*)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("tsc"));
+        if (!CurrentFile.isEmpty())
+            dialog.selectFile(CurrentFile);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            fileName = dialog.selectedFiles().first();
     }
     if (fileName.isEmpty())
         return false;

@@ -20,6 +20,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QRadioButton;
 class QStackedWidget;
@@ -99,6 +100,13 @@ public:
     const TBackgroundTheme& Theme() const { return FTheme; }
     TStatusBar* StatusBar() const { return FStatusBar; }
 
+    // Puts the colour's text in the copy format (ClipBoardFormat, HexValuePrefix) on the
+    // clipboard.
+    void CopyColorValue(TColor c);
+    // The status bar's menu (over the swatch panel); it unfolds upwards from `globalPos`.
+    QMenu* StatusMenu() const { return FStatusMenu; }
+    void ShowStatusMenu(const QPoint& globalPos);
+
     // Pages and help.
     void ShowPage(TPage page);
     TPage ActivePage() const;
@@ -169,7 +177,11 @@ public:
     std::function<void(const QString&)> MessageHook;
     void ShowMessage(const QString& text);
 
-    // Replaces the warning questions in tests: returns the button and the state of the
+    // The warning dialog: the text with the buttons and, when `dontShowAgain` is given, a
+    // "Do not show again" box whose state it receives.
+    QMessageBox::StandardButton AskWarning(const QString& text, QMessageBox::StandardButtons buttons,
+        bool* dontShowAgain = nullptr);
+    // Replaces the warning dialog in tests: returns the button and the state of the
     // "Do not show again" box.
     using TQuestionHook = std::function<QMessageBox::StandardButton(const QString& text, bool& dontShowAgain)>;
     TQuestionHook QuestionHook;
@@ -188,6 +200,7 @@ protected:
 private:
     void CreateTopPanel(QWidget* top);
     void CreatePages(QWidget* area);
+    void CreateStatusMenu();
     void CreateMatchingPage(QWidget* page);
     void LoadFormulas();
     bool HandleWindowKey(QKeyEvent* e);
@@ -198,6 +211,7 @@ private:
 
     TSideBar* FSideBar = nullptr;
     QWidget* FTopPanel = nullptr;
+    QMenu* FStatusMenu = nullptr;
     QStackedWidget* FPages = nullptr;
     TStatusBar* FStatusBar = nullptr;
     QToolButton* btnStartColorPicker = nullptr;

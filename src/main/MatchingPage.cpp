@@ -158,10 +158,10 @@ void TfrmMain::CreateMatchingPage(QWidget* page)
 
     cbSwatchCount = new QComboBox(page);
     cbSwatchCount->setObjectName(QStringLiteral("cbSwatchCount"));
-    cbSwatchCount->setGeometry(425, 286, 55, 22);
+    cbSwatchCount->setGeometry(432, 286, 55, 22);
     for (int n = MinSegments; n <= MaxSegments; ++n)
         cbSwatchCount->addItem(QString::number(n));
-    lblSwatchCount = MakeLabel(page, QStringLiteral("Se&gments:"), QRect(350, 289, 72, 16), cbSwatchCount);
+    lblSwatchCount = MakeLabel(page, QStringLiteral("Se&gments:"), QRect(350, 289, 80, 16), cbSwatchCount);
     lblSwatchCount->setObjectName(QStringLiteral("lblSwatchCount"));
     connect(cbSwatchCount, &QComboBox::activated, this, [this](int index) {
         SetSegments(cbSwatchCount->itemText(index).toInt());
@@ -169,15 +169,15 @@ void TfrmMain::CreateMatchingPage(QWidget* page)
 
     ckOutline = new QCheckBox(QStringLiteral("&Outline"), page);
     ckOutline->setObjectName(QStringLiteral("ckOutline"));
-    ckOutline->setGeometry(495, 287, 80, 20);
+    ckOutline->setGeometry(500, 287, 75, 20);
     ckOutline->setChecked(true);
     connect(ckOutline, &QCheckBox::toggled, this, &TfrmMain::SetOutline);
 
     cbColorWheel = new QComboBox(page);
     cbColorWheel->setObjectName(QStringLiteral("cbColorWheel"));
-    cbColorWheel->setGeometry(425, 314, 100, 22);
+    cbColorWheel->setGeometry(432, 314, 100, 22);
     cbColorWheel->addItems({QStringLiteral("Standard"), QStringLiteral("Artistic")});
-    MakeLabel(page, QStringLiteral("Color &Wheel:"), QRect(350, 317, 72, 16), cbColorWheel)->setObjectName(QStringLiteral("lblColorWheel"));
+    MakeLabel(page, QStringLiteral("Color &Wheel:"), QRect(350, 317, 80, 16), cbColorWheel)->setObjectName(QStringLiteral("lblColorWheel"));
     connect(cbColorWheel, &QComboBox::activated, this, [this](int index) {
         ColorSwatches->BeginUpdate();
         ColorWheel->BeginUpdate();

@@ -75,6 +75,9 @@ public:
     // The palette's colours into the palette and the variations, as one announced change.
     void RestorePalette(const std::vector<TColor>& colors);
 
+    // Appends a colour to the palette and the variations (nothing when the palette is full).
+    void AddPaletteColor(TColor c);
+
     // Scheme commands.
     void New();
     void Open();
@@ -126,7 +129,6 @@ private:
     void RecordSnapshot();
     void ApplySnapshot(const TRichColorList* snapshot);
     void RebuildVariations();
-    void AddPaletteColor(TColor c);
     void RebuildReopenMenu();
     QAction* MakeAction(const char* name, const QString& text, const QKeySequence& key, void (TPaletteDocument::*run)());
 

@@ -8,6 +8,10 @@
 #include "SystemColors.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include "SwatchPalette.h"
 #include <QSignalSpy>
 
 class TestMainWindow : public QObject {
@@ -162,8 +166,29 @@ void TestMainWindow::statusBarPanelsAndMenu()
     QSignalSpy menu(bar, &TStatusBar::MenuRequested);
     QTest::mouseClick(bar, Qt::RightButton, {}, QPoint(100, 9));
     QCOMPARE(menu.count(), 0);
+    QVERIFY(!w->StatusMenu() || !w->StatusMenu()->isVisible());
     QTest::mouseClick(bar, Qt::RightButton, {}, QPoint(190, 9));
     QCOMPARE(menu.count(), 1);
+    QVERIFY(w->StatusMenu()->isVisible());
+    // It unfolds upwards from the click.
+    QVERIFY(w->StatusMenu()->geometry().bottom() <= bar->mapToGlobal(QPoint(190, 9)).y());
+    w->StatusMenu()->hide();
+
+    // Its commands act on the base colour.
+    const TColor base = RGB(255, 204, 51);
+    w->HexValuePrefix = true;
+    w->StatusMenu()->findChild<QAction*>("atnStatusBarCopyColorValue")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#FFCC33"));
+    w->ClipBoardFormat = cfRGB;
+    w->HexValuePrefix = false;
+    w->StatusMenu()->findChild<QAction*>("atnStatusBarCopyColorValue")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("255.204.51"));
+    w->StatusMenu()->findChild<QAction*>("atnStatusBarAdd")->trigger();
+    QCOMPARE(w->SwatchPalette->Count(), 1);
+    QCOMPARE(w->SwatchPalette->Swatch(1)->Color(), base);
+    w->StatusMenu()->findChild<QAction*>("atnStatusBarSetAsBg")->trigger();
+    QCOMPARE(w->BackgroundMode, 4);
+    QCOMPARE(w->CustomBgColor, base);
 
     w->StatusSettings = TStatusSettings{false, false, false, false, false};
     w->BuildStatusBar();
