@@ -109,7 +109,11 @@ void TColorDragDrop::AddPalette(TSwatchPalette* palette, TPaletteDocument* docum
     FPalette = palette;
     FDocument = document;
     palette->setAcceptDrops(true);
-    AddDragSource(palette, [palette](QPoint, TColorDragCtrlObject& drag) {
+    AddDragSource(palette, [palette](QPoint pos, TColorDragCtrlObject& drag) {
+        // A press on a gap or the empty slot keeps the old selection: only a press on a
+        // swatch drags it, or a drag from there could move or bin a swatch never touched.
+        if (palette->SwatchAtPos(pos.x(), pos.y()) < 1)
+            return false;
         const TRichColor* entry = palette->Swatch(palette->SelectedSwatch());
         if (!entry)
             return false;

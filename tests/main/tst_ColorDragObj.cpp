@@ -95,6 +95,8 @@ private slots:
     void recycleBinTakesPaletteSwatchesOnly();
     void multiColourDrops();
     void dragStartsAfterDetection();
+    void paletteDragNeedsPressOnSwatch_data();
+    void paletteDragNeedsPressOnSwatch();
     void dragImage();
 };
 
@@ -219,6 +221,40 @@ void TestColorDragObj::dragStartsAfterDetection()
         Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(g.palette, &far);
     QCOMPARE(g.drags, 0);
+}
+
+void TestColorDragObj::paletteDragNeedsPressOnSwatch_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("drags");
+    QTest::newRow("on swatch 1") << "swatch" << 1;
+    // The strip keeps swatch 2 selected after these presses; it must not be dragged away.
+    QTest::newRow("on the empty slot") << "slot" << 0;
+    QTest::newRow("on a gap") << "gap" << 0;
+}
+
+void TestColorDragObj::paletteDragNeedsPressOnSwatch()
+{
+    QFETCH(QString, where);
+    TFixture f;
+    f.Fill({A, B});
+    f.palette->SetSelectedSwatch(2);
+    const QPoint press = where == QLatin1String("swatch") ? f.palette->SwatchRect(1).center()
+        : where == QLatin1String("slot")                  ? f.palette->SwatchRect(0).center()
+                                                          : f.palette->SpaceRect(2).center();
+    int binned = 0;
+    f.during = [&](QMimeData* mime) {
+        TFixture::Drop(f.bin, QPoint(5, 5), mime);
+        ++binned;
+    };
+    QTest::mousePress(f.palette, Qt::LeftButton, {}, press);
+    QTest::qSleep(25);
+    const QPoint far = press + QPoint(0, 40);
+    QMouseEvent move(QEvent::MouseMove, QPointF(far), f.palette->mapToGlobal(QPointF(far)), Qt::NoButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.palette, &move);
+    QTEST(f.drags, "drags");
+    QCOMPARE(f.Colors(), binned ? TColors{B} : (TColors{A, B}));
 }
 
 void TestColorDragObj::dragImage()
