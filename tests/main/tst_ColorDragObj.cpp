@@ -18,6 +18,8 @@ struct TFixture {
     TSwatchPalette* palette = new TSwatchPalette(&window);
     QLabel* bin = new QLabel(&window);
     QWidget* other = new QWidget(&window);  // another view that drags colours
+    QWidget* wheel = new QWidget(&window);  // a target that takes one colour
+    TColor taken = 0;
     TPaletteDocument doc{palette, &window, TDocumentHost{}};
     TColorDragDrop dnd{&window};
     // What a drag does while it runs: moves and drops on targets.
@@ -30,6 +32,7 @@ struct TFixture {
         palette->resize(566, 30);
         dnd.AddPalette(palette, &doc);
         dnd.AddRecycleBin(bin);
+        dnd.AddColorTarget(wheel, [this](TColor c) { taken = c; });
         dnd.ExecHook = [this](TColorDragCtrlObject&, QMimeData* mime) {
             ++drags;
             if (during)
@@ -49,11 +52,14 @@ struct TFixture {
         QDragEnterEvent ev(pos, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, mods);
         QApplication::sendEvent(target, &ev);
     }
-    static bool Move(QWidget* target, QPoint pos, QMimeData* mime, Qt::KeyboardModifiers mods = {})
+    static bool Move(QWidget* target, QPoint pos, QMimeData* mime, Qt::KeyboardModifiers mods = {},
+        Qt::DropAction* action = nullptr)
     {
         Enter(target, pos, mime, mods);
         QDragMoveEvent ev(pos, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, mods);
         QApplication::sendEvent(target, &ev);
+        if (action)
+            *action = ev.dropAction();
         return ev.isAccepted();
     }
     static void Drop(QWidget* target, QPoint pos, QMimeData* mime, Qt::KeyboardModifiers mods = {})
@@ -97,6 +103,8 @@ private slots:
     void dragStartsAfterDetection();
     void paletteDragNeedsPressOnSwatch_data();
     void paletteDragNeedsPressOnSwatch();
+    void cursorFollowsCtrlAndColourCount_data();
+    void cursorFollowsCtrlAndColourCount();
     void dragImage();
 };
 
@@ -255,6 +263,43 @@ void TestColorDragObj::paletteDragNeedsPressOnSwatch()
     QApplication::sendEvent(f.palette, &move);
     QTEST(f.drags, "drags");
     QCOMPARE(f.Colors(), binned ? TColors{B} : (TColors{A, B}));
+}
+
+void TestColorDragObj::cursorFollowsCtrlAndColourCount_data()
+{
+    // The drop action picks the cursor: copy shows the multiple-items cursor, move the arrow.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("fromPalette");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<int>("action");
+    QTest::newRow("six colours on the slot, Ctrl") << "palette" << false << true << int(Qt::CopyAction);
+    QTest::newRow("six colours on the slot") << "palette" << false << false << int(Qt::MoveAction);
+    QTest::newRow("six colours on the wheel, Ctrl") << "wheel" << false << true << int(Qt::CopyAction);
+    QTest::newRow("six colours on the wheel") << "wheel" << false << false << int(Qt::MoveAction);
+    QTest::newRow("one colour on the wheel, Ctrl") << "wheel" << true << true << int(Qt::MoveAction);
+    QTest::newRow("one colour on the bin, Ctrl") << "bin" << true << true << int(Qt::MoveAction);
+}
+
+void TestColorDragObj::cursorFollowsCtrlAndColourCount()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, fromPalette);
+    QFETCH(bool, ctrl);
+    TFixture f;
+    f.Fill({A, B});
+    QWidget* w = target == QLatin1String("palette") ? f.palette : target == QLatin1String("wheel") ? f.wheel : f.bin;
+    const QPoint pt = w == f.palette ? f.palette->SwatchRect(0).center() : QPoint(5, 5);
+    Qt::DropAction action = Qt::IgnoreAction;
+    bool accepted = false;
+    auto during = [&](QMimeData* mime) {
+        accepted = TFixture::Move(w, pt, mime, ctrl ? Qt::ControlModifier : Qt::NoModifier, &action);
+    };
+    if (fromPalette)
+        f.DragSwatch(1, during);
+    else
+        f.DragFromOther(during);
+    QVERIFY(accepted);
+    QTEST(int(action), "action");
 }
 
 void TestColorDragObj::dragImage()
