@@ -86,7 +86,14 @@ int DecimalValue(const QString& text)
 
 TReadReport TColorHistory::LoadFromFile(const QString& fileName)
 {
-    Clear();
+    // The history is replaced once the file could be opened: one that cannot be opened
+    // leaves it as it was.
+    bool started = false;
+    auto start = [&] {
+        if (!started)
+            Clear();
+        started = true;
+    };
     std::vector<TColor> working;
     // Attributes collect from element starts and are dropped at every element end, so an
     // end tag sees the attributes of its own start (and of open parents).
@@ -99,6 +106,7 @@ TReadReport TColorHistory::LoadFromFile(const QString& fileName)
     };
     bool definitionFailed = false;
     TReadReport report = ReadXmlFile(fileName, [&](QXmlStreamReader& r) {
+        start();
         if (r.tokenType() == QXmlStreamReader::StartElement) {
             for (const QXmlStreamAttribute& a : r.attributes())
                 attributes.emplace_back(a.qualifiedName().toString(), a.value().toString());
@@ -123,6 +131,7 @@ TReadReport TColorHistory::LoadFromFile(const QString& fileName)
         }
         attributes.clear();
     });
+    start();  // a file that failed before its first token still counts as read
     if (definitionFailed)
         NoteColorDefinitionFailure(report);
     return report;

@@ -35,7 +35,7 @@ public:
 
     // Replaces the history by the file's. On failure the history keeps what was read up
     // to the failure. A `Position` that is not a decimal integer throws std::runtime_error;
-    // a file that cannot be opened throws EFileError.
+    // a file that cannot be opened throws EFileError and leaves the history as it was.
     TReadReport LoadFromFile(const QString& fileName);
     // Writes the history file; false (and the old file kept) when it cannot be written.
     bool SaveToFile(const QString& fileName) const;

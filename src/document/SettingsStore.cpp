@@ -187,11 +187,12 @@ TSettingsLoad LoadSettings(QSettings& st, TMainSettings& s)
     ReadBool(st, QStringLiteral("StatusShowHsb"), s.StatusShowHsb);
     ReadBool(st, QStringLiteral("StatusShowHsl"), s.StatusShowHsl);
 
-    // Each stored name goes to the top in turn, so the highest number ends first.
+    // Each stored name goes to the top in turn, so the highest number ends first. The
+    // names already held go in oldest first, so they keep their order beneath.
     TRecentFiles recent;
     recent.IfExistsPlaceFirst = true;
-    for (const QString& name : s.RecentFiles)
-        recent.Add(name);
+    for (auto it = s.RecentFiles.crbegin(); it != s.RecentFiles.crend(); ++it)
+        recent.Add(*it);
     int recentCount = 0;
     ReadInt(st, QStringLiteral("RecentFilesCount"), recentCount);
     for (int k : StoredNumbers(st, "RecentFile_", 0, recentCount - 1)) {

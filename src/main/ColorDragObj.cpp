@@ -38,6 +38,15 @@ QPixmap MultipleItemsCursor()
     return pm;
 }
 
+// Accepts a drag over a target. The drop action picks the cursor: the multiple-items cursor
+// (copy) for several colours with Ctrl held, the arrow (move) otherwise.
+void AcceptDrag(QDropEvent* de, const TColorDragCtrlObject& drag)
+{
+    const bool several = (de->modifiers() & Qt::ControlModifier) && drag.ColorCount() > 1;
+    de->setDropAction(several ? Qt::CopyAction : Qt::MoveAction);
+    de->accept();
+}
+
 } // namespace
 
 QPixmap TColorDragCtrlObject::DragImage() const
@@ -109,7 +118,11 @@ void TColorDragDrop::AddPalette(TSwatchPalette* palette, TPaletteDocument* docum
     FPalette = palette;
     FDocument = document;
     palette->setAcceptDrops(true);
-    AddDragSource(palette, [palette](QPoint, TColorDragCtrlObject& drag) {
+    AddDragSource(palette, [palette](QPoint pos, TColorDragCtrlObject& drag) {
+        // A press on a gap or the empty slot keeps the old selection: only a press on a
+        // swatch drags it, or a drag from there could move or bin a swatch never touched.
+        if (palette->SwatchAtPos(pos.x(), pos.y()) < 1)
+            return false;
         const TRichColor* entry = palette->Swatch(palette->SelectedSwatch());
         if (!entry)
             return false;
@@ -177,8 +190,8 @@ bool TColorDragDrop::eventFilter(QObject* watched, QEvent* event)
             continue;
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* de = static_cast<QDragMoveEvent*>(event);
-            if (Current(de->mimeData()))
-                de->acceptProposedAction();
+            if (const TColorDragCtrlObject* drag = Current(de->mimeData()))
+                AcceptDrag(de, *drag);
             else
                 de->ignore();
             return true;
@@ -187,7 +200,7 @@ bool TColorDragDrop::eventFilter(QObject* watched, QEvent* event)
             auto* de = static_cast<QDropEvent*>(event);
             if (const TColorDragCtrlObject* drag = Current(de->mimeData())) {
                 take(drag->Color);
-                de->acceptProposedAction();
+                AcceptDrag(de, *drag);
             }
             return true;
         }
@@ -222,7 +235,6 @@ bool TColorDragDrop::PaletteEvent(QEvent* event)
     const int gap = FPalette->SpaceAtPos(pt.x(), pt.y());
     const bool reorder = drag->Source == FPalette;
     const Qt::KeyboardModifiers mods = de->modifiers();
-    const bool several = (mods & Qt::ControlModifier) && drag->ColorCount() > 1;
     if (event->type() != QEvent::Drop) {
         bool accept;
         if (reorder) {
@@ -232,12 +244,10 @@ bool TColorDragDrop::PaletteEvent(QEvent* event)
         } else {
             accept = swatch >= 0;
         }
-        if (accept) {
-            de->setDropAction(several ? Qt::CopyAction : Qt::MoveAction);
-            de->accept();
-        } else {
+        if (accept)
+            AcceptDrag(de, *drag);
+        else
             de->ignore();
-        }
         return true;
     }
     if (reorder) {
@@ -247,8 +257,7 @@ bool TColorDragDrop::PaletteEvent(QEvent* event)
     } else if (swatch >= 0) {
         FDocument->DropColors(swatch, TPaletteDrop{drag->Color, drag->Colors, drag->StartIndex}, mods);
     }
-    de->setDropAction(several ? Qt::CopyAction : Qt::MoveAction);
-    de->accept();
+    AcceptDrag(de, *drag);
     return true;
 }
 
@@ -271,7 +280,7 @@ bool TColorDragDrop::BinEvent(QEvent* event)
         }
         if (event->type() == QEvent::Drop && FDocument)
             FDocument->DeleteColor();
-        de->acceptProposedAction();
+        AcceptDrag(de, *drag);
         return true;
     }
     default:

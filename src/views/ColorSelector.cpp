@@ -69,12 +69,23 @@ void TColorSelector::SetPosition(int v)
     Repaint();
 }
 
-void TColorSelector::SetHue(int v)
+namespace {
+
+// A hue in whole degrees brought into 0..359.
+int WrapHue(int v)
 {
     while (v < 0)
         v += 360;
     while (v > 359)
         v -= 360;
+    return v;
+}
+
+} // namespace
+
+void TColorSelector::SetHue(int v)
+{
+    v = WrapHue(v);
     if (v == FHue)
         return;
     FHue = v;
@@ -157,7 +168,8 @@ void TColorSelector::SetColor(TColor v)
 
 void TColorSelector::SetColorHSB(double H, double S, double B)
 {
-    FHue = Nearest(H);
+    // The wheel stores a hue just below 360 slightly negative: -0.7 becomes 359, not -1.
+    FHue = WrapHue(Nearest(H));
     FSaturation = Nearest(S * 100);
     FBrightness = Nearest(B * 100);
     Invalidate();

@@ -141,24 +141,31 @@ void TColorWheel::SetBrightness(double v)
     Changed();
 }
 
+// A hue just below 360 is stored slightly negative; like HSBToColor, take it as hue 0
+// (it would otherwise give channels below 0).
+TRGBf TColorWheel::Channels() const
+{
+    return HSBToRGB(std::max(FHue, 0.0), FSaturation, FBrightness);
+}
+
 int TColorWheel::Red() const
 {
-    return Nearest(HSBToRGB(FHue, FSaturation, FBrightness).R * 255);
+    return Nearest(Channels().R * 255);
 }
 
 int TColorWheel::Green() const
 {
-    return Nearest(HSBToRGB(FHue, FSaturation, FBrightness).G * 255);
+    return Nearest(Channels().G * 255);
 }
 
 int TColorWheel::Blue() const
 {
-    return Nearest(HSBToRGB(FHue, FSaturation, FBrightness).B * 255);
+    return Nearest(Channels().B * 255);
 }
 
 void TColorWheel::SetChannel(int channel, int v)
 {
-    TRGBf rgb = HSBToRGB(FHue, FSaturation, FBrightness);
+    TRGBf rgb = Channels();
     double& c = channel == 0 ? rgb.R : channel == 1 ? rgb.G : rgb.B;
     if (Nearest(c * 255) == v)
         return;
@@ -242,8 +249,11 @@ TColorWheel::TGeometry TColorWheel::Geometry() const
     TGeometry g;
     g.side = std::min(width(), height());
     g.radius = g.side / 2 - FBorder;
-    g.centre = QPoint(width() / 2, height() / 2);
     g.imageOrigin = QPoint((width() - g.side) / 2, (height() - g.side) / 2);
+    // The disc centre of the image: (W div 2, H div 2) except when the square side is odd
+    // and the other side even, where W div 2 would lie one pixel past the disc centre.
+    const int k = FBorder + (g.side - 2 * FBorder) / 2;
+    g.centre = g.imageOrigin + QPoint(k, k);
     return g;
 }
 
@@ -280,14 +290,16 @@ void TColorWheel::RebuildImage()
     if (FAnglesSide != b || FAnglesBorder != FBorder) {
         // atan2 is odd in its first argument (exactly), so the left half mirrors the right.
         FAngles.assign(static_cast<size_t>(b) * b, 0);
+        // Without a border an even disc reaches the image's left edge but not its right.
         for (int y = 0; y < b; ++y)
-            for (int dx = 0; centre + dx < b; ++dx) {
+            for (int dx = 0; dx <= r; ++dx) {
                 const int dy = y - centre;
                 if (dx * dx + dy * dy > r2)
                     continue;
                 const double phi = std::atan2(dx, dy) * RadToDeg;
-                FAngles[static_cast<size_t>(y) * b + centre + dx] = phi;
-                if (dx > 0 && centre - dx >= 0)
+                if (centre + dx < b)
+                    FAngles[static_cast<size_t>(y) * b + centre + dx] = phi;
+                if (dx > 0)
                     FAngles[static_cast<size_t>(y) * b + centre - dx] = -phi;
             }
         FAnglesSide = b;

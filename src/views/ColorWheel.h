@@ -108,6 +108,8 @@ protected:
 
 private:
     double Factor() const { return FDirection == dirClockwise ? 1 : -1; }
+    // The channels of the stored triple as standard HSB, 0..1.
+    TRGBf Channels() const;
     void Repaint();
     void Changed();
     void DoColorChange();

@@ -212,7 +212,11 @@ void TestColorHistory::loadFailures()
         g.LoadFromFile(Write("<h><HistoryElement/><Current Position=\"x1\"/><HistoryElement/></h>")));
     QCOMPARE(g.Count(), 1);
 
+    // A file that cannot be opened keeps the history; an empty one replaces it by nothing.
     QVERIFY_THROWS_EXCEPTION(EFileError, g.LoadFromFile(FDir->filePath(QStringLiteral("none.chf"))));
+    QCOMPARE(g.Count(), 1);
+    QVERIFY(!g.LoadFromFile(Write("")).Success);
+    QCOMPARE(g.Count(), 0);
     QVERIFY(!g.SaveToFile(FDir->filePath(QStringLiteral("no/such/History.chf"))));
 }
 

@@ -12,6 +12,8 @@ private slots:
     void firstStartKeepsInitialValues();
     void roundTrip();
     void recentFilesOrder();
+    void recentFilesGoOnTopOfHeldOnes_data();
+    void recentFilesGoOnTopOfHeldOnes();
     void readRules();
     void paletteAndDesktopOnlyWhenEnabled();
     void damagedCountsDoNotStall();
@@ -118,6 +120,32 @@ void TestSettingsStore::recentFilesOrder()
     TMainSettings again;
     LoadSettings(*st, again);
     QCOMPARE(again.RecentFiles, (QStringList{"C", "A"}));
+}
+
+void TestSettingsStore::recentFilesGoOnTopOfHeldOnes_data()
+{
+    QTest::addColumn<QStringList>("held");    // most recent first
+    QTest::addColumn<QStringList>("stored");  // RecentFile_00, _01, ...
+    QTest::addColumn<QStringList>("result");
+    QTest::newRow("nothing held") << QStringList{} << QStringList{"A", "B", "C"} << QStringList{"C", "B", "A"};
+    QTest::newRow("held keep their order") << QStringList{"X", "Y"} << QStringList{} << QStringList{"X", "Y"};
+    QTest::newRow("stored above held") << QStringList{"X", "Y"} << QStringList{"A"} << QStringList{"A", "X", "Y"};
+    QTest::newRow("stored name moves up") << QStringList{"X", "Y"} << QStringList{"y"} << QStringList{"Y", "X"};
+}
+
+void TestSettingsStore::recentFilesGoOnTopOfHeldOnes()
+{
+    QFETCH(QStringList, held);
+    QFETCH(QStringList, stored);
+    auto st = Store();
+    st->setValue(QStringLiteral("FirstRun"), 0);
+    st->setValue(QStringLiteral("RecentFilesCount"), stored.size());
+    for (int k = 0; k < stored.size(); ++k)
+        st->setValue(QStringLiteral("RecentFile_%1").arg(k, 2, 10, QLatin1Char('0')), stored[k]);
+    TMainSettings s;
+    s.RecentFiles = held;
+    LoadSettings(*st, s);
+    QTEST(s.RecentFiles, "result");
 }
 
 void TestSettingsStore::readRules()

@@ -18,6 +18,8 @@ struct TFixture {
     TSwatchPalette* palette = new TSwatchPalette(&window);
     QLabel* bin = new QLabel(&window);
     QWidget* other = new QWidget(&window);  // another view that drags colours
+    QWidget* wheel = new QWidget(&window);  // a target that takes one colour
+    TColor taken = 0;
     TPaletteDocument doc{palette, &window, TDocumentHost{}};
     TColorDragDrop dnd{&window};
     // What a drag does while it runs: moves and drops on targets.
@@ -30,6 +32,7 @@ struct TFixture {
         palette->resize(566, 30);
         dnd.AddPalette(palette, &doc);
         dnd.AddRecycleBin(bin);
+        dnd.AddColorTarget(wheel, [this](TColor c) { taken = c; });
         dnd.ExecHook = [this](TColorDragCtrlObject&, QMimeData* mime) {
             ++drags;
             if (during)
@@ -49,11 +52,14 @@ struct TFixture {
         QDragEnterEvent ev(pos, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, mods);
         QApplication::sendEvent(target, &ev);
     }
-    static bool Move(QWidget* target, QPoint pos, QMimeData* mime, Qt::KeyboardModifiers mods = {})
+    static bool Move(QWidget* target, QPoint pos, QMimeData* mime, Qt::KeyboardModifiers mods = {},
+        Qt::DropAction* action = nullptr)
     {
         Enter(target, pos, mime, mods);
         QDragMoveEvent ev(pos, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, mods);
         QApplication::sendEvent(target, &ev);
+        if (action)
+            *action = ev.dropAction();
         return ev.isAccepted();
     }
     static void Drop(QWidget* target, QPoint pos, QMimeData* mime, Qt::KeyboardModifiers mods = {})
@@ -95,6 +101,10 @@ private slots:
     void recycleBinTakesPaletteSwatchesOnly();
     void multiColourDrops();
     void dragStartsAfterDetection();
+    void paletteDragNeedsPressOnSwatch_data();
+    void paletteDragNeedsPressOnSwatch();
+    void cursorFollowsCtrlAndColourCount_data();
+    void cursorFollowsCtrlAndColourCount();
     void dragImage();
 };
 
@@ -219,6 +229,77 @@ void TestColorDragObj::dragStartsAfterDetection()
         Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(g.palette, &far);
     QCOMPARE(g.drags, 0);
+}
+
+void TestColorDragObj::paletteDragNeedsPressOnSwatch_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("drags");
+    QTest::newRow("on swatch 1") << "swatch" << 1;
+    // The strip keeps swatch 2 selected after these presses; it must not be dragged away.
+    QTest::newRow("on the empty slot") << "slot" << 0;
+    QTest::newRow("on a gap") << "gap" << 0;
+}
+
+void TestColorDragObj::paletteDragNeedsPressOnSwatch()
+{
+    QFETCH(QString, where);
+    TFixture f;
+    f.Fill({A, B});
+    f.palette->SetSelectedSwatch(2);
+    const QPoint press = where == QLatin1String("swatch") ? f.palette->SwatchRect(1).center()
+        : where == QLatin1String("slot")                  ? f.palette->SwatchRect(0).center()
+                                                          : f.palette->SpaceRect(2).center();
+    int binned = 0;
+    f.during = [&](QMimeData* mime) {
+        TFixture::Drop(f.bin, QPoint(5, 5), mime);
+        ++binned;
+    };
+    QTest::mousePress(f.palette, Qt::LeftButton, {}, press);
+    QTest::qSleep(25);
+    const QPoint far = press + QPoint(0, 40);
+    QMouseEvent move(QEvent::MouseMove, QPointF(far), f.palette->mapToGlobal(QPointF(far)), Qt::NoButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.palette, &move);
+    QTEST(f.drags, "drags");
+    QCOMPARE(f.Colors(), binned ? TColors{B} : (TColors{A, B}));
+}
+
+void TestColorDragObj::cursorFollowsCtrlAndColourCount_data()
+{
+    // The drop action picks the cursor: copy shows the multiple-items cursor, move the arrow.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("fromPalette");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<int>("action");
+    QTest::newRow("six colours on the slot, Ctrl") << "palette" << false << true << int(Qt::CopyAction);
+    QTest::newRow("six colours on the slot") << "palette" << false << false << int(Qt::MoveAction);
+    QTest::newRow("six colours on the wheel, Ctrl") << "wheel" << false << true << int(Qt::CopyAction);
+    QTest::newRow("six colours on the wheel") << "wheel" << false << false << int(Qt::MoveAction);
+    QTest::newRow("one colour on the wheel, Ctrl") << "wheel" << true << true << int(Qt::MoveAction);
+    QTest::newRow("one colour on the bin, Ctrl") << "bin" << true << true << int(Qt::MoveAction);
+}
+
+void TestColorDragObj::cursorFollowsCtrlAndColourCount()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, fromPalette);
+    QFETCH(bool, ctrl);
+    TFixture f;
+    f.Fill({A, B});
+    QWidget* w = target == QLatin1String("palette") ? f.palette : target == QLatin1String("wheel") ? f.wheel : f.bin;
+    const QPoint pt = w == f.palette ? f.palette->SwatchRect(0).center() : QPoint(5, 5);
+    Qt::DropAction action = Qt::IgnoreAction;
+    bool accepted = false;
+    auto during = [&](QMimeData* mime) {
+        accepted = TFixture::Move(w, pt, mime, ctrl ? Qt::ControlModifier : Qt::NoModifier, &action);
+    };
+    if (fromPalette)
+        f.DragSwatch(1, during);
+    else
+        f.DragFromOther(during);
+    QVERIFY(accepted);
+    QTEST(int(action), "action");
 }
 
 void TestColorDragObj::dragImage()

@@ -18,6 +18,8 @@ private slots:
     void pressClampsToStripAndFires();
     void setColorHSBMovesMarker_data();
     void setColorHSBMovesMarker();
+    void setColorHSBWrapsHue_data();
+    void setColorHSBWrapsHue();
     void subTypeShowsAfterNextRebuild();
     void disabledShowsEmptyStrip();
     void positionSetter();
@@ -218,6 +220,32 @@ void TestColorSelector::setColorHSBMovesMarker()
     QCOMPARE(s.Hue(), 240);
     QCOMPARE(s.Saturation(), 100);
     QCOMPARE(s.Brightness(), 50);
+}
+
+void TestColorSelector::setColorHSBWrapsHue_data()
+{
+    QTest::addColumn<double>("hue");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("just below 360, stored negative") << -0.7 << 359;
+    QTest::newRow("rounds up to 360") << 359.6 << 0;
+    QTest::newRow("negative half rounds to 0") << -0.5 << 0;
+}
+
+void TestColorSelector::setColorHSBWrapsHue()
+{
+    QFETCH(double, hue);
+    QFETCH(int, expected);
+    TColorSelector s;
+    s.SetGradientType(gtHSB_H);
+    s.SetPosition(100);
+    s.SetColorHSB(hue, 1, 1);
+    QCOMPARE(s.Hue(), expected);
+    QCOMPARE(s.Position(), expected);
+    // The marker stays on the strip: its tips lie between the first and the last row.
+    const QImage img = Render(s);
+    const int y = 8 + MulDiv(expected, 256, 359);
+    QCOMPARE(PixelColor(img, 5, y), clBlack);
+    QCOMPARE(PixelColor(img, 14, y), clBlack);
 }
 
 void TestColorSelector::subTypeShowsAfterNextRebuild()

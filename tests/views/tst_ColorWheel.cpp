@@ -16,6 +16,7 @@ private slots:
     void discPixels_data();
     void discPixels();
     void wholeStandardDisc();
+    void borderlessDiscEdges();
     void websafeAndArtisticDiscs();
     void markers();
     void noMarkersAtZeroSaturation();
@@ -23,6 +24,8 @@ private slots:
     void disabledLook();
     void pointsSetHueAndSaturation_data();
     void pointsSetHueAndSaturation();
+    void centreFollowsTheDisc_data();
+    void centreFollowsTheDisc();
     void referenceColour();
     void effectiveComponents();
     void channelSetters();
@@ -53,11 +56,11 @@ QImage Render(TColorWheel& w)
 TColor Inverted(TColor c) { return c ^ 0xFFFFFF; }
 
 // Disc colour of the standard wheel at offset (dx, dy) from the centre, radius 102.
-TColor StandardDisc(int dx, int dy, int factor = 1, int baseAngle = 0, int v = 100)
+TColor StandardDisc(int dx, int dy, int factor = 1, int baseAngle = 0, int v = 100, int radius = 102)
 {
     const double phi = std::atan2(dx, dy) * 180 / M_PI;
     const int h = NormalizeAngleInt(factor, Nearest(phi) + 270 - baseAngle);
-    return IntHSBToColor(h, Nearest(std::sqrt(double(dx * dx + dy * dy)) * 100 / 102), v);
+    return IntHSBToColor(h, Nearest(std::sqrt(double(dx * dx + dy * dy)) * 100 / radius), v);
 }
 } // namespace
 
@@ -178,6 +181,29 @@ void TestColorWheel::wholeStandardDisc()
             ++checked;
         }
     QVERIFY(checked > 30000);
+}
+
+void TestColorWheel::borderlessDiscEdges()
+{
+    // Border 0 on 200 x 200: radius 100 around (100, 100), so the disc touches x = 0 and
+    // y = 0 but stops at x = 199 and y = 199.
+    TColorWheel w;
+    w.resize(200, 200);
+    w.SetBorder(0);
+    w.SetHue(300);
+    w.SetSaturation(0);
+    const QImage img = Render(w);
+    const TColor face = ColorToRGB(clBtnFace);
+    QCOMPARE(PixelColor(img, 0, 100), IntHSBToColor(180, 100, 100));
+    QCOMPARE(PixelColor(img, 100, 0), IntHSBToColor(90, 100, 100));
+    for (int k = 0; k < 200; ++k) {
+        for (QPoint pt : {QPoint(0, k), QPoint(1, k), QPoint(199, k), QPoint(k, 0), QPoint(k, 199)}) {
+            const int dx = pt.x() - 100, dy = pt.y() - 100;
+            const TColor expected = dx * dx + dy * dy <= 100 * 100 ? StandardDisc(dx, dy, 1, 0, 100, 100) : face;
+            if (PixelColor(img, pt.x(), pt.y()) != expected)
+                QFAIL(qPrintable(QString("pixel %1, %2").arg(pt.x()).arg(pt.y())));
+        }
+    }
 }
 
 void TestColorWheel::websafeAndArtisticDiscs()
@@ -313,6 +339,40 @@ void TestColorWheel::pointsSetHueAndSaturation()
     QCOMPARE(w.Saturation(), sat);
 }
 
+void TestColorWheel::centreFollowsTheDisc_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("centre");
+    QTest::newRow("square") << QSize(225, 225) << QPoint(112, 112);
+    QTest::newRow("wide, odd height") << QSize(226, 225) << QPoint(112, 112);
+    QTest::newRow("tall, odd width") << QSize(225, 228) << QPoint(112, 113);
+    QTest::newRow("wide, even height") << QSize(301, 200) << QPoint(150, 100);
+}
+
+void TestColorWheel::centreFollowsTheDisc()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPoint, centre);
+    TColorWheel w;
+    w.resize(size);
+    // The disc: its rim pixels on the centre row lie 102 pixels either side of the centre.
+    w.SetHue(90);
+    w.SetSaturation(0.5);
+    const QImage img = Render(w);
+    const TColor face = ColorToRGB(clBtnFace);
+    const int radius = std::min(size.width(), size.height()) / 2 - 10;
+    QVERIFY(PixelColor(img, centre.x() - radius, centre.y()) != face);
+    QCOMPARE(PixelColor(img, centre.x() - radius - 1, centre.y()), face);
+    QVERIFY(PixelColor(img, centre.x() + radius, centre.y()) != face);
+    QCOMPARE(PixelColor(img, centre.x() + radius + 1, centre.y()), face);
+    // The centre circle is drawn around the same point ...
+    QCOMPARE(PixelColor(img, centre.x() - 2, centre.y()), clBlack);
+    QCOMPARE(PixelColor(img, centre.x() + 2, centre.y()), clBlack);
+    // ... and a click on it gives saturation 0.
+    QTest::mouseClick(&w, Qt::LeftButton, {}, centre);
+    QCOMPARE(w.Saturation(), 0.0);
+}
+
 void TestColorWheel::referenceColour()
 {
     TColorWheel w;
@@ -370,6 +430,17 @@ void TestColorWheel::channelSetters()
     w.SetBlue(255);
     QCOMPARE(w.Blue(), 255);
     QCOMPARE(w.Red(), 200);
+
+    // A hue just below 360 is stored as -0.5 and reads as red, not with a negative green.
+    w.SetSelectionColor(RGB(255, 0, 0));
+    w.SetHue(359.5);
+    QCOMPARE(QList<int>({w.Red(), w.Green(), w.Blue()}), QList<int>({255, 0, 0}));
+    const int before = log.size();
+    w.SetGreen(0);
+    QCOMPARE(log.size(), before);
+    w.SetBlue(128);
+    QCOMPARE(w.SelectionColor(), RGB(255, 0, 128));
+    QCOMPARE(w.Saturation(), 1.0);
 }
 
 void TestColorWheel::updateBracketFiresOnce()
