@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStatusTipEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -168,6 +169,12 @@ TfrmMain::~TfrmMain()
 {
     Document->SaveSettings();
     TApplication::SetErrorHandler({});
+    qApp->removeEventFilter(this);
+    // The edit boxes lose the focus while the children are destroyed; their leave
+    // handling must not run on a window that is going away.
+    for (QLineEdit* ed : edValue)
+        ed->disconnect(this);
+    edHex->disconnect(this);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
