@@ -611,11 +611,8 @@ bool TfrmMain::ReadSchemeFile(const QString& fileName)
         QApplication::beep();
     for (const QString& m : read.Report.Messages)
         ShowMessage(m);
-    if (read.ReplacePalette) {
-        SwatchPalette->Clear();
-        for (TColor c : read.Colors)
-            SwatchPalette->AddColor(c);
-    }
+    if (read.ReplacePalette)
+        Document->Document().ReplaceColors(read.Colors);
     if (!read.Report.Success)
         return false;
     SetCurrentFile(fileName);

@@ -177,16 +177,23 @@ void TPaletteDocument::RecordSnapshot()
         FHost.PaletteChanged();
 }
 
+void TPaletteDocument::ReplaceColors(const std::vector<TColor>& colors)
+{
+    Variations->BeginUpdate();
+    FPalette->Clear();
+    Variations->Clear();
+    for (TColor c : colors)
+        AddPaletteColor(c);
+    Variations->EndUpdate();
+}
+
 void TPaletteDocument::ApplySnapshot(const TRichColorList* snapshot)
 {
     if (!snapshot)
         return;
     {
         TPaletteUpdate update(FPalette, Variations, true);
-        FPalette->Clear();
-        Variations->Clear();
-        for (TColor c : snapshot->Colors())
-            AddPaletteColor(c);
+        ReplaceColors(snapshot->Colors());
     }
     UpdateActions();
     if (FHost.PaletteRestored)

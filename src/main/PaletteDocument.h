@@ -77,6 +77,9 @@ public:
 
     // Appends a colour to the palette and the variations (nothing when the palette is full).
     void AddPaletteColor(TColor c);
+    // Clears the palette and the variations and adds the colours to both (the caller
+    // brackets the palette in an update).
+    void ReplaceColors(const std::vector<TColor>& colors);
 
     // Scheme commands.
     void New();
