@@ -1,18 +1,11 @@
 #include "XmlFile.h"
 
+#include "XmlErrorText.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-
-QString ParseErrorText(qint64 line, qint64 position, qint64 absolute, const QString& message)
-{
-    return QStringLiteral("Error on line: %1 position: %2 abs at: %3 error msg: %4")
-        .arg(line)
-        .arg(position)
-        .arg(absolute)
-        .arg(message);
-}
 
 TReadReport ReadXmlFile(const QString& fileName, const std::function<void(QXmlStreamReader&)>& onToken)
 {
@@ -53,8 +46,7 @@ TReadReport ReadXmlFile(const QString& fileName, const std::function<void(QXmlSt
         report.Success = true;
         return report;
     }
-    report.Messages << ParseErrorText(reader.lineNumber(), reader.columnNumber(), reader.characterOffset(),
-        reader.errorString());
+    report.Messages << XmlErrorText(reader);
     return report;
 }
 

@@ -39,9 +39,6 @@ constexpr qint64 MaxXmlFileSize = 8 * 1024 * 1024;
 // element, so an 8 MB file of nested tags would otherwise take over 200 MB.
 constexpr int MaxXmlDepth = 1000;
 
-// "Error on line: %d position: %d abs at: %d error msg: %s"
-QString ParseErrorText(qint64 line, qint64 position, qint64 absolute, const QString& message);
-
 // Feeds the file to a streaming XML reader and calls onToken after every token the reader
 // gives (the handler inspects reader.tokenType()). Handlers may stop the parse with
 // reader.raiseError(). Parse errors become report messages; a file that cannot be opened

@@ -1,6 +1,7 @@
 // Reader and writer of formula files.
 
 #include "FormulaFile.h"
+#include "XmlErrorText.h"
 
 #include "ColorFormula.h"
 
@@ -201,8 +202,7 @@ bool TFormulaReader::Read(const QByteArray& data)
         }
     }
     if (xml.hasError()) {
-        Message(FormulaParseErrorMessage(xml.lineNumber(), xml.columnNumber() + 1, xml.characterOffset(),
-                                         xml.errorString()));
+        Message(XmlErrorText(xml));
         return false;
     }
     return true;
@@ -313,14 +313,6 @@ QString YesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLitera
 
 } // namespace
 
-QString FormulaParseErrorMessage(qint64 line, qint64 position, qint64 offset, const QString& message)
-{
-    return QStringLiteral("Error on line: %1 position: %2 abs at: %3 error msg: %4")
-        .arg(line)
-        .arg(position)
-        .arg(offset)
-        .arg(message);
-}
 
 bool TColorFormulaList::LoadFromData(const QByteArray& data, bool merge, QStringList* messages)
 {

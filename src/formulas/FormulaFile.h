@@ -11,8 +11,6 @@ inline const QString FormulaReadErrorMessage = QStringLiteral("File error: could
 inline const QString FormulaParseFailedMessage = QStringLiteral("Parse failed!");
 // The message of a read error inside a formula (EFormulaReadError).
 inline const QString FormulaErrorText = QStringLiteral("Error in formula");
-// "Error on line: %d position: %d abs at: %d error msg: %s" for a malformed file.
-QString FormulaParseErrorMessage(qint64 line, qint64 position, qint64 offset, const QString& message);
 
 // Files above this size are refused ("Parse failed!"); 255 formulas of 16 colours take
 // about 1.4 MB.

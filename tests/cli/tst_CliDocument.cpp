@@ -52,7 +52,7 @@ void TestCliDocument::schemeReadFailures()
     QCOMPARE(bad.exitCode, 1);
     QCOMPARE(bad.out, QString());
     QCOMPARE(bad.err.trimmed(),
-        QStringLiteral("tintora-cli scheme: Error on line: 1 position: 24 abs at: 24 error msg: Premature end of document."));
+        QStringLiteral("tintora-cli scheme: Error on line: 1 position: 25 abs at: 24 error msg: Premature end of document."));
     const TCliResult missing = RunCli({"scheme", "read", FDir.filePath(QStringLiteral("none.tsc"))});
     QCOMPARE(missing.exitCode, 1);
     QVERIFY(missing.err.contains(QLatin1String("none.tsc")));

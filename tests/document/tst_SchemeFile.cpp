@@ -136,10 +136,10 @@ void TestSchemeFile::malformed_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("unclosed element")
         << QByteArray("<TintoraFile>\n<ColorScheme>\n<Color Hex=\"FF0000\"/>\n</TintoraFile>")
-        << "Error on line: 4 position: 14 abs at: 64 error msg: Opening and ending tag mismatch.";
-    QTest::newRow("empty file") << QByteArray() << "Error on line: 1 position: 0 abs at: 0 error msg: Premature end of document.";
+        << "Error on line: 4 position: 15 abs at: 64 error msg: Opening and ending tag mismatch.";
+    QTest::newRow("empty file") << QByteArray() << "Error on line: 1 position: 1 abs at: 0 error msg: Premature end of document.";
     QTest::newRow("two roots") << QByteArray("<a/><b/>")
-                               << "Error on line: 1 position: 8 abs at: 8 error msg: Extra content at end of document.";
+                               << "Error on line: 1 position: 9 abs at: 8 error msg: Extra content at end of document.";
     // A billion-laughs document must stop at the reader's expansion limit, not expand.
     QByteArray laughs("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\">");
     for (int i = 1; i <= 9; ++i)
@@ -203,7 +203,7 @@ void TestSchemeFile::deepNesting()
     QVERIFY(!deep.Report.Success);
     QVERIFY(!deep.ReplacePalette);
     QCOMPARE(deep.Report.Messages,
-        QStringList{QStringLiteral("Error on line: 1 position: 3003 abs at: 3003 error msg: Elements are nested more than 1000 deep.")});
+        QStringList{QStringLiteral("Error on line: 1 position: 3004 abs at: 3003 error msg: Elements are nested more than 1000 deep.")});
 }
 
 void TestSchemeFile::failedWriteKeepsOldFile()
