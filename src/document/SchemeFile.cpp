@@ -8,18 +8,6 @@
 
 #include <new>
 
-QString SchemeVersionText(const QString& dottedVersion)
-{
-    const QStringList parts = dottedVersion.split(QLatin1Char('.'));
-    auto field = [&](int i) { return i < parts.size() ? parts[i].toInt() : 0; };
-    return QStringLiteral("%1.%2%3").arg(field(0)).arg(field(1)).arg(field(2));
-}
-
-QString ProgramSchemeVersion()
-{
-    return SchemeVersionText(QStringLiteral(TINTORA_VERSION));
-}
-
 void WriteScheme(const QString& fileName, const std::vector<TColor>& colors, const QString& version)
 {
     WriteXmlFile(fileName, [&](QXmlStreamWriter& w) {

@@ -2,22 +2,17 @@
 // The scheme file (".tsc"): the palette as a small XML document.
 
 #include "ColorTypes.h"
+#include "VersionInfo.h"
 #include "XmlFile.h"
 
 #include <QString>
 
 #include <vector>
 
-// "%d.%d%d" of the major, minor and release numbers of a dotted version text
-// (a missing or non-numeric field counts 0): "2.5.1" gives "2.51".
-QString SchemeVersionText(const QString& dottedVersion);
-// The running program's version as written into scheme files.
-QString ProgramSchemeVersion();
-
 // Writes the colours in order. Throws EFileError when the file cannot be written; an
 // existing file is then left as it was.
 void WriteScheme(const QString& fileName, const std::vector<TColor>& colors,
-    const QString& version = ProgramSchemeVersion());
+    const QString& version = SchemeVersionText(ProgramVersion()));
 
 struct TSchemeRead {
     TReadReport Report;

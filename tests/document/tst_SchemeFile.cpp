@@ -85,7 +85,7 @@ void TestSchemeFile::versionText()
 {
     QFETCH(QString, dotted);
     QFETCH(QString, expected);
-    QCOMPARE(SchemeVersionText(dotted), expected);
+    QCOMPARE(SchemeVersionText(ParseVersion(dotted)), expected);
 }
 
 void TestSchemeFile::reads_data()
