@@ -23,9 +23,8 @@ struct TTestPatternSettings {
     std::array<TColor, TestPatternColorCount> Colors = DefaultTestPatternColors();
 };
 
-// Every value the main program keeps in the store, with its initial value.
-struct TMainSettings {
-    QString AppDir;  // written only; with a trailing separator
+// The options the main window holds as fields of the same names and the store keeps.
+struct TMainOptions {
     bool FirstRun = true;
     int EyeDropSampleWdt = 1;
     int EyeDropZoom = 3;
@@ -50,12 +49,17 @@ struct TMainSettings {
     bool SavePaletteOnExit = true;
     bool SaveDesktopOnExit = true;
     bool SaveHistoryOnExit = true;
-    int UndoSteps = 200;
     bool StatusShowHex = true;
     bool StatusShowRgb = true;
     bool StatusShowCmyk = false;
     bool StatusShowHsb = true;
     bool StatusShowHsl = true;
+};
+
+// Every value the main program keeps in the store, with its initial value.
+struct TMainSettings : TMainOptions {
+    QString AppDir;  // written only; with a trailing separator
+    int UndoSteps = 200;
     QStringList RecentFiles;  // most recent first
     TColor CurrentColor = RGB(255, 204, 51);
     bool SwatchOutline = true;

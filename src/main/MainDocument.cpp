@@ -115,35 +115,7 @@ TMainSettings TMainDocument::Capture() const
 {
     TMainSettings s = FStored;
     s.AppDir = F.AppDir;
-    s.FirstRun = F.FirstRun;
-    s.EyeDropSampleWdt = F.EyeDropSampleWdt;
-    s.EyeDropZoom = F.EyeDropZoom;
-    s.EyeDropStatusMode = F.EyeDropStatusMode;
-    s.EyeDropHideMainWin = F.EyeDropHideMainWin;
-    s.EyeDropShowOptions = F.EyeDropShowOptions;
-    s.EnableTrayIcon = F.EnableTrayIcon;
-    s.ClipBoardFormat = F.ClipBoardFormat;
-    s.HexValuePrefix = F.HexValuePrefix;
-    s.SwatchSize = F.SwatchSize;
-    s.ShowSwatchLabel = F.ShowSwatchLabel;
-    s.SwatchLabelFormat = F.SwatchLabelFormat;
-    s.WarnEmtyPalette = F.WarnEmtyPalette;
-    s.WarnColorDepth = F.WarnColorDepth;
-    s.WarnNotSaved = F.WarnNotSaved;
-    s.WarnDefaultApp = F.WarnDefaultApp;
-    s.FilePathTSCfile = F.FilePathTSCfile;
-    s.FilePathFormulas = F.FilePathFormulas;
-    s.FilePathExport = F.FilePathExport;
-    s.ShowTipOfTheDay = F.ShowTipOfTheDay;
-    s.TipIndex = F.TipIndex;
-    s.SavePaletteOnExit = F.SavePaletteOnExit;
-    s.SaveDesktopOnExit = F.SaveDesktopOnExit;
-    s.SaveHistoryOnExit = F.SaveHistoryOnExit;
-    s.StatusShowHex = F.StatusSettings.ShowHex;
-    s.StatusShowRgb = F.StatusSettings.ShowRgb;
-    s.StatusShowCmyk = F.StatusSettings.ShowCmyk;
-    s.StatusShowHsb = F.StatusSettings.ShowHsb;
-    s.StatusShowHsl = F.StatusSettings.ShowHsl;
+    static_cast<TMainOptions&>(s) = F;
     s.CurrentColor = F.BaseColor();
     s.SwatchOutline = F.ckOutline->isChecked();
     s.Segments = F.Segments;
@@ -156,31 +128,7 @@ TMainSettings TMainDocument::Capture() const
 
 void TMainDocument::Apply(const TMainSettings& s, const TSettingsLoad& load)
 {
-    F.FirstRun = s.FirstRun;
-    F.EyeDropSampleWdt = s.EyeDropSampleWdt;
-    F.EyeDropZoom = s.EyeDropZoom;
-    F.EyeDropStatusMode = s.EyeDropStatusMode;
-    F.EyeDropHideMainWin = s.EyeDropHideMainWin;
-    F.EyeDropShowOptions = s.EyeDropShowOptions;
-    F.EnableTrayIcon = s.EnableTrayIcon;
-    F.ClipBoardFormat = static_cast<TColorValueFmt>(s.ClipBoardFormat);
-    F.HexValuePrefix = s.HexValuePrefix;
-    F.SwatchSize = s.SwatchSize;
-    F.ShowSwatchLabel = s.ShowSwatchLabel;
-    F.SwatchLabelFormat = s.SwatchLabelFormat;
-    F.WarnEmtyPalette = s.WarnEmtyPalette;
-    F.WarnColorDepth = s.WarnColorDepth;
-    F.WarnNotSaved = s.WarnNotSaved;
-    F.WarnDefaultApp = s.WarnDefaultApp;
-    F.FilePathTSCfile = s.FilePathTSCfile;
-    F.FilePathFormulas = s.FilePathFormulas;
-    F.FilePathExport = s.FilePathExport;
-    F.ShowTipOfTheDay = s.ShowTipOfTheDay;
-    F.TipIndex = s.TipIndex;
-    F.SavePaletteOnExit = s.SavePaletteOnExit;
-    F.SaveDesktopOnExit = s.SaveDesktopOnExit;
-    F.SaveHistoryOnExit = s.SaveHistoryOnExit;
-    F.StatusSettings = TStatusSettings{s.StatusShowHex, s.StatusShowRgb, s.StatusShowCmyk, s.StatusShowHsb, s.StatusShowHsl};
+    static_cast<TMainOptions&>(F) = s;
     if (!load.DesktopRead)
         return;
     F.ColorWheel->SetSelectionColor(s.CurrentColor);

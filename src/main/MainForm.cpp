@@ -385,13 +385,19 @@ void TfrmMain::ShowStatusMenu(const QPoint& globalPos)
 
 void TfrmMain::CopyColorValue(TColor c)
 {
-    QGuiApplication::clipboard()->setText(ColorValueText(ClipBoardFormat, HexValuePrefix ? 1 : 0, c));
+    QGuiApplication::clipboard()->setText(
+        ColorValueText(static_cast<TColorValueFmt>(ClipBoardFormat), HexValuePrefix ? 1 : 0, c));
+}
+
+TStatusSettings TfrmMain::StatusSettings() const
+{
+    return {StatusShowHex, StatusShowRgb, StatusShowCmyk, StatusShowHsb, StatusShowHsl};
 }
 
 void TfrmMain::BuildStatusBar()
 {
     const QFontMetrics fm(FStatusBar->font());
-    FStatusBar->SetPanels(BuildStatusPanels(StatusSettings, TSideBar::BarWidth,
+    FStatusBar->SetPanels(BuildStatusPanels(StatusSettings(), TSideBar::BarWidth,
         [&fm](const QString& s) { return fm.horizontalAdvance(s); }));
     ShowColorInfo(FStatusColor);
 }
@@ -400,7 +406,7 @@ void TfrmMain::ShowColorInfo(TColor c)
 {
     FStatusColor = c;
     FStatusBar->SetSwatchColor(c);
-    const QStringList texts = StatusValueTexts(StatusSettings, c);
+    const QStringList texts = StatusValueTexts(StatusSettings(), c);
     for (int i = 0; i < texts.size(); ++i)
         FStatusBar->SetPanelText(2 + i, texts[i]);
 }

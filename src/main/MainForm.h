@@ -5,6 +5,7 @@
 #include "ColorFormula.h"
 #include "ColorLibrary.h"
 #include "ColorText.h"
+#include "SettingsStore.h"
 #include "StatusPanels.h"
 #include "VersionInfo.h"
 
@@ -34,7 +35,9 @@ class TSwatchPalette;
 
 class TMainDocument;
 
-class TfrmMain : public QMainWindow {
+// The window state: the options it shares with the settings store (TMainOptions) and
+// the fields below.
+class TfrmMain : public QMainWindow, public TMainOptions {
     Q_OBJECT
 public:
     // Main panel size; the top panel and the status bar lie above and below it.
@@ -57,37 +60,14 @@ public:
     QString AppDir;
     QString ConfigDir;
     QString DataDir;
-    QString FilePathTSCfile;
-    QString FilePathFormulas;
-    QString FilePathExport;
-    bool FirstRun = true;
-    int EyeDropSampleWdt = 1;
-    int EyeDropZoom = 3;
-    int EyeDropStatusMode = 0;
-    bool EyeDropHideMainWin = true;
-    bool EyeDropShowOptions = true;
-    TColorValueFmt ClipBoardFormat = cfHex;
-    bool HexValuePrefix = true;
-    int SwatchSize = 70;
-    bool ShowSwatchLabel = true;
-    int SwatchLabelFormat = 0;
-    bool ShowTipOfTheDay = true;
-    int TipIndex = 0;
-    bool SavePaletteOnExit = true;
-    bool SaveDesktopOnExit = true;
-    bool SaveHistoryOnExit = true;
-    bool EnableTrayIcon = false;
-    TStatusSettings StatusSettings;
-    bool WarnEmtyPalette = true;
-    bool WarnColorDepth = true;
-    bool WarnNotSaved = true;
-    bool WarnDefaultApp = true;
     bool SchemeAnalyzerOpen = false;
     qint64 SchemeAnalyzerClosedAt = 0;
     int CopySwatchOptions[3] = {-1, -1, -1};
     TVersionInfo Version;
 
     QString VersionString() const { return VersionText(Version); }
+    // Which value panels the status bar shows.
+    TStatusSettings StatusSettings() const;
 
     // Status bar and backgrounds.
     void BuildStatusBar();

@@ -190,7 +190,7 @@ void TestMainWindow::statusBarPanelsAndMenu()
     QCOMPARE(w->BackgroundMode, 4);
     QCOMPARE(w->CustomBgColor, base);
 
-    w->StatusSettings = TStatusSettings{false, false, false, false, false};
+    w->StatusShowHex = w->StatusShowRgb = w->StatusShowCmyk = w->StatusShowHsb = w->StatusShowHsl = false;
     w->BuildStatusBar();
     QCOMPARE(bar->PanelCount(), 3);
     QCOMPARE(bar->PanelRect(2).width(), 100);
