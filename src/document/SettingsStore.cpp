@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -107,6 +108,72 @@ void WriteColorInt(QSettings& st, const QString& name, TColor c)
     st.setValue(name, static_cast<qint32>(c));
 }
 
+// The plain values at the head of the store, in their stored order: a Boolean, an integer
+// (ignored on reading outside Min..Max) or a text.
+struct TPlainValue {
+    const char* Name;
+    bool TMainSettings::*Bool = nullptr;
+    int TMainSettings::*Int = nullptr;
+    QString TMainSettings::*Text = nullptr;
+    int Min = std::numeric_limits<int>::min();
+    int Max = std::numeric_limits<int>::max();
+
+    void Read(QSettings& st, TMainSettings& s) const
+    {
+        const QString name = QString::fromLatin1(Name);
+        if (Bool)
+            ReadBool(st, name, s.*Bool);
+        if (Text)
+            ReadText(st, name, s.*Text);
+        int v = 0;
+        if (Int && ReadInt(st, name, v) && v >= Min && v <= Max)
+            s.*Int = v;
+    }
+    void Write(QSettings& st, const TMainSettings& s) const
+    {
+        const QString name = QString::fromLatin1(Name);
+        if (Bool)
+            WriteBool(st, name, s.*Bool);
+        if (Int)
+            st.setValue(name, s.*Int);
+        if (Text)
+            st.setValue(name, s.*Text);
+    }
+};
+
+const TPlainValue PlainValues[] = {
+    {"FirstRun", &TMainSettings::FirstRun},
+    {"EyeDropSampleWdt", nullptr, &TMainSettings::EyeDropSampleWdt},
+    {"EyeDropZoom", nullptr, &TMainSettings::EyeDropZoom},
+    {"EyeDropStatusMode", nullptr, &TMainSettings::EyeDropStatusMode},
+    {"EyeDropHideMainWin", &TMainSettings::EyeDropHideMainWin},
+    {"EyeDropShowOptions", &TMainSettings::EyeDropShowOptions},
+    {"EnableTrayIcon", &TMainSettings::EnableTrayIcon},
+    {"ClipBoardFormat", nullptr, &TMainSettings::ClipBoardFormat, nullptr, 0, ColorValueFmtCount - 1},
+    {"HexValuePrefix", &TMainSettings::HexValuePrefix},
+    {"SwatchSize", nullptr, &TMainSettings::SwatchSize},
+    {"ShowSwatchLabel", &TMainSettings::ShowSwatchLabel},
+    {"SwatchLabelFormat", nullptr, &TMainSettings::SwatchLabelFormat},
+    {"WarnEmtyPalette", &TMainSettings::WarnEmtyPalette},
+    {"WarnColorDepth", &TMainSettings::WarnColorDepth},
+    {"WarnNotSaved", &TMainSettings::WarnNotSaved},
+    {"WarnDefaultApp", &TMainSettings::WarnDefaultApp},
+    {"FilePathTSCfile", nullptr, nullptr, &TMainSettings::FilePathTSCfile},
+    {"FilePathFormulas", nullptr, nullptr, &TMainSettings::FilePathFormulas},
+    {"FilePathExport", nullptr, nullptr, &TMainSettings::FilePathExport},
+    {"ShowTipOfTheDay", &TMainSettings::ShowTipOfTheDay},
+    {"TipIndex", nullptr, &TMainSettings::TipIndex},
+    {"SavePaletteOnExit", &TMainSettings::SavePaletteOnExit},
+    {"SaveDesktopOnExit", &TMainSettings::SaveDesktopOnExit},
+    {"SaveHistoryOnExit", &TMainSettings::SaveHistoryOnExit},
+    {"UndoSteps", nullptr, &TMainSettings::UndoSteps},
+    {"StatusShowHex", &TMainSettings::StatusShowHex},
+    {"StatusShowRgb", &TMainSettings::StatusShowRgb},
+    {"StatusShowCmyk", &TMainSettings::StatusShowCmyk},
+    {"StatusShowHsb", &TMainSettings::StatusShowHsb},
+    {"StatusShowHsl", &TMainSettings::StatusShowHsl},
+};
+
 } // namespace
 
 std::array<TColor, TestPatternColorCount> DefaultTestPatternColors()
@@ -154,38 +221,8 @@ TSettingsLoad LoadSettings(QSettings& st, TMainSettings& s)
         return load;
     load.StoreExisted = true;
 
-    ReadBool(st, QStringLiteral("FirstRun"), s.FirstRun);
-    ReadInt(st, QStringLiteral("EyeDropSampleWdt"), s.EyeDropSampleWdt);
-    ReadInt(st, QStringLiteral("EyeDropZoom"), s.EyeDropZoom);
-    ReadInt(st, QStringLiteral("EyeDropStatusMode"), s.EyeDropStatusMode);
-    ReadBool(st, QStringLiteral("EyeDropHideMainWin"), s.EyeDropHideMainWin);
-    ReadBool(st, QStringLiteral("EyeDropShowOptions"), s.EyeDropShowOptions);
-    ReadBool(st, QStringLiteral("EnableTrayIcon"), s.EnableTrayIcon);
-    int format = s.ClipBoardFormat;
-    if (ReadInt(st, QStringLiteral("ClipBoardFormat"), format) && format >= 0 && format < ColorValueFmtCount)
-        s.ClipBoardFormat = format;
-    ReadBool(st, QStringLiteral("HexValuePrefix"), s.HexValuePrefix);
-    ReadInt(st, QStringLiteral("SwatchSize"), s.SwatchSize);
-    ReadBool(st, QStringLiteral("ShowSwatchLabel"), s.ShowSwatchLabel);
-    ReadInt(st, QStringLiteral("SwatchLabelFormat"), s.SwatchLabelFormat);
-    ReadBool(st, QStringLiteral("WarnEmtyPalette"), s.WarnEmtyPalette);
-    ReadBool(st, QStringLiteral("WarnColorDepth"), s.WarnColorDepth);
-    ReadBool(st, QStringLiteral("WarnNotSaved"), s.WarnNotSaved);
-    ReadBool(st, QStringLiteral("WarnDefaultApp"), s.WarnDefaultApp);
-    ReadText(st, QStringLiteral("FilePathTSCfile"), s.FilePathTSCfile);
-    ReadText(st, QStringLiteral("FilePathFormulas"), s.FilePathFormulas);
-    ReadText(st, QStringLiteral("FilePathExport"), s.FilePathExport);
-    ReadBool(st, QStringLiteral("ShowTipOfTheDay"), s.ShowTipOfTheDay);
-    ReadInt(st, QStringLiteral("TipIndex"), s.TipIndex);
-    ReadBool(st, QStringLiteral("SavePaletteOnExit"), s.SavePaletteOnExit);
-    ReadBool(st, QStringLiteral("SaveDesktopOnExit"), s.SaveDesktopOnExit);
-    ReadBool(st, QStringLiteral("SaveHistoryOnExit"), s.SaveHistoryOnExit);
-    ReadInt(st, QStringLiteral("UndoSteps"), s.UndoSteps);
-    ReadBool(st, QStringLiteral("StatusShowHex"), s.StatusShowHex);
-    ReadBool(st, QStringLiteral("StatusShowRgb"), s.StatusShowRgb);
-    ReadBool(st, QStringLiteral("StatusShowCmyk"), s.StatusShowCmyk);
-    ReadBool(st, QStringLiteral("StatusShowHsb"), s.StatusShowHsb);
-    ReadBool(st, QStringLiteral("StatusShowHsl"), s.StatusShowHsl);
+    for (const TPlainValue& v : PlainValues)
+        v.Read(st, s);
 
     // Each stored name goes to the top in turn, so the highest number ends first. The
     // names already held go in oldest first, so they keep their order beneath.
@@ -261,36 +298,8 @@ bool SaveSettings(QSettings& st, const TMainSettings& s)
     if (!st.isWritable())
         return false;
     st.setValue(QStringLiteral("AppDir"), s.AppDir);
-    WriteBool(st, QStringLiteral("FirstRun"), s.FirstRun);
-    st.setValue(QStringLiteral("EyeDropSampleWdt"), s.EyeDropSampleWdt);
-    st.setValue(QStringLiteral("EyeDropZoom"), s.EyeDropZoom);
-    st.setValue(QStringLiteral("EyeDropStatusMode"), s.EyeDropStatusMode);
-    WriteBool(st, QStringLiteral("EyeDropHideMainWin"), s.EyeDropHideMainWin);
-    WriteBool(st, QStringLiteral("EyeDropShowOptions"), s.EyeDropShowOptions);
-    WriteBool(st, QStringLiteral("EnableTrayIcon"), s.EnableTrayIcon);
-    st.setValue(QStringLiteral("ClipBoardFormat"), s.ClipBoardFormat);
-    WriteBool(st, QStringLiteral("HexValuePrefix"), s.HexValuePrefix);
-    st.setValue(QStringLiteral("SwatchSize"), s.SwatchSize);
-    WriteBool(st, QStringLiteral("ShowSwatchLabel"), s.ShowSwatchLabel);
-    st.setValue(QStringLiteral("SwatchLabelFormat"), s.SwatchLabelFormat);
-    WriteBool(st, QStringLiteral("WarnEmtyPalette"), s.WarnEmtyPalette);
-    WriteBool(st, QStringLiteral("WarnColorDepth"), s.WarnColorDepth);
-    WriteBool(st, QStringLiteral("WarnNotSaved"), s.WarnNotSaved);
-    WriteBool(st, QStringLiteral("WarnDefaultApp"), s.WarnDefaultApp);
-    st.setValue(QStringLiteral("FilePathTSCfile"), s.FilePathTSCfile);
-    st.setValue(QStringLiteral("FilePathFormulas"), s.FilePathFormulas);
-    st.setValue(QStringLiteral("FilePathExport"), s.FilePathExport);
-    WriteBool(st, QStringLiteral("ShowTipOfTheDay"), s.ShowTipOfTheDay);
-    st.setValue(QStringLiteral("TipIndex"), s.TipIndex);
-    WriteBool(st, QStringLiteral("SavePaletteOnExit"), s.SavePaletteOnExit);
-    WriteBool(st, QStringLiteral("SaveDesktopOnExit"), s.SaveDesktopOnExit);
-    WriteBool(st, QStringLiteral("SaveHistoryOnExit"), s.SaveHistoryOnExit);
-    st.setValue(QStringLiteral("UndoSteps"), s.UndoSteps);
-    WriteBool(st, QStringLiteral("StatusShowHex"), s.StatusShowHex);
-    WriteBool(st, QStringLiteral("StatusShowRgb"), s.StatusShowRgb);
-    WriteBool(st, QStringLiteral("StatusShowCmyk"), s.StatusShowCmyk);
-    WriteBool(st, QStringLiteral("StatusShowHsb"), s.StatusShowHsb);
-    WriteBool(st, QStringLiteral("StatusShowHsl"), s.StatusShowHsl);
+    for (const TPlainValue& v : PlainValues)
+        v.Write(st, s);
     const int n = static_cast<int>(s.RecentFiles.size());
     st.setValue(QStringLiteral("RecentFilesCount"), n);
     for (int p = 0; p < n; ++p)
