@@ -199,6 +199,7 @@ bool TfrmMain::event(QEvent* e)
 void TfrmMain::CreateTopPanel(QWidget* top)
 {
     btnStartColorPicker = MakeButton(top, QStringLiteral("btnStartColorPicker"), QStringLiteral("Eye Drop Tool"), 6);
+    btnStartColorPicker->setEnabled(false);
     btnStartColorPicker->setIcon(DrawIcon([](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::black, 2));
