@@ -161,6 +161,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     FillFormulaList();
     ApplyFormulaSelection();
     Document->FinishStartup();
+    // A stored background other than the standard one is applied with the stored values.
     ShowColorInfo(BaseColor());
     qApp->installEventFilter(this);
 }
