@@ -5,9 +5,7 @@
 TCommandLine ParseCommandLine(const QStringList& args)
 {
     TCommandLine out;
-    for (const QString& a : args)
-        if (a.compare(QLatin1String("/Quiet"), Qt::CaseInsensitive) == 0)
-            out.Quiet = true;
+    out.Quiet = !args.isEmpty() && args.first().compare(QLatin1String("/Quiet"), Qt::CaseInsensitive) == 0;
     if (!args.isEmpty()) {
         const QString& first = args.first();
         // Switches start with "-" or "/". On this platform absolute paths also start with

@@ -1,7 +1,7 @@
 #pragma once
-// The main program's command line: "/Quiet" in any letter case suppresses the splash;
-// a first parameter not starting with "-" or "/" names a scheme file to open; an
-// absolute path of an existing file also does.
+// The main program's command line. A first parameter "/Quiet" (any letter case)
+// suppresses the splash; a first parameter not starting with "-" or "/" names a scheme
+// file to open, and so does an absolute path of an existing file.
 
 #include <QString>
 #include <QStringList>

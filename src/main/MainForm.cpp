@@ -161,6 +161,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     FillFormulaList();
     ApplyFormulaSelection();
     Document->FinishStartup();
+    // A stored background other than the standard one is applied with the stored values.
     ShowColorInfo(BaseColor());
     qApp->installEventFilter(this);
 }
@@ -199,6 +200,7 @@ bool TfrmMain::event(QEvent* e)
 void TfrmMain::CreateTopPanel(QWidget* top)
 {
     btnStartColorPicker = MakeButton(top, QStringLiteral("btnStartColorPicker"), QStringLiteral("Eye Drop Tool"), 6);
+    btnStartColorPicker->setEnabled(false);
     btnStartColorPicker->setIcon(DrawIcon([](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::black, 2));

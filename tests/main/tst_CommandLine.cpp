@@ -16,7 +16,7 @@ void TestCommandLine::parse_data()
     QTest::addColumn<QString>("scheme");
     QTest::newRow("nothing") << QStringList{} << false << QString();
     QTest::newRow("quiet any case") << QStringList{"/qUIET"} << true << QString();
-    QTest::newRow("file first") << QStringList{"my.tsc", "/Quiet"} << true << "my.tsc";
+    QTest::newRow("file first, then /Quiet: splash shown") << QStringList{"my.tsc", "/Quiet"} << false << "my.tsc";
     QTest::newRow("dash is never a file") << QStringList{"-x.tsc"} << false << QString();
     QTest::newRow("a slash switch is never a file") << QStringList{"/nosuch/a.tsc"} << false << QString();
     const QString existing = QFINDTESTDATA("tst_CommandLine.cpp");

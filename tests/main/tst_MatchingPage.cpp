@@ -37,6 +37,7 @@ private slots:
     void lighterDarker();
     void paletteRolloverShowsColours();
     void analyzerButtonVisibility();
+    void restartKeepsTheBackground();
     void commandLineOpensScheme();
     void closeQuestion_data();
     void closeQuestion();
@@ -294,6 +295,19 @@ void TestMatchingPage::analyzerButtonVisibility()
     w->SchemeAnalyzerOpen = true;
     w->ColorWheel->SetSelectionColor(RGB(255, 204, 51));
     QVERIFY(!w->btnAdjust->isHidden());
+}
+
+void TestMatchingPage::restartKeepsTheBackground()
+{
+    w->SetAsBackgroundColor(RGB(10, 20, 30));
+    w->WarnNotSaved = false;
+    w.reset(); // saves the settings
+    w = std::make_unique<TfrmMain>();
+    QCOMPARE(w->BackgroundMode, 4);
+    QCOMPARE(w->Theme().Background, RGB(10, 20, 30));
+    QCOMPARE(w->Theme().Contrast, clWhite);
+    QVERIFY(w->BackgroundButton(4)->isChecked());
+    QCOMPARE(w->lblSelector[0]->palette().color(w->lblSelector[0]->foregroundRole()), QColor(255, 255, 255));
 }
 
 void TestMatchingPage::commandLineOpensScheme()
