@@ -65,8 +65,12 @@ TOpenColorDialog::TOpenColorDialog(QWidget* parent, const QString& folder)
     column->addWidget(MessageLabel);
     column->addWidget(SwatchGrid);
     column->addStretch();
-    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+        // The panel widens the dialog rather than taking room from the list of files.
+        const int plainWidth = width();
         grid->addWidget(panel, 0, grid->columnCount(), grid->rowCount(), 1);
+        resize(plainWidth + panel->sizeHint().width() + grid->horizontalSpacing(), height());
+    }
     connect(this, &QFileDialog::currentChanged, this, &TOpenColorDialog::PreviewFile);
     connect(this, &QDialog::finished, this, [this] { SwatchGrid->SetColors({}); });
 }

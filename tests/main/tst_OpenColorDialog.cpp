@@ -3,7 +3,9 @@
 #include "OpenColorDialog.h"
 #include "SchemeFile.h"
 
+#include <QAbstractItemView>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -11,6 +13,7 @@ class TestOpenColorDialog : public QObject {
     Q_OBJECT
 private slots:
     void previewFollowsTheSelection();
+    void previewTakesNoRoomFromTheFileList();
 };
 
 void TestOpenColorDialog::previewFollowsTheSelection()
@@ -41,6 +44,24 @@ void TestOpenColorDialog::previewFollowsTheSelection()
     dlg.PreviewFile(dir.path());
     QCOMPARE(dlg.MessageLabel->text(), QString());
     QVERIFY(dlg.SwatchGrid->Colors().empty());
+}
+
+void TestOpenColorDialog::previewTakesNoRoomFromTheFileList()
+{
+    QTemporaryDir dir;
+    QFileDialog plain(nullptr, QStringLiteral("Open"), dir.path());
+    plain.setOption(QFileDialog::DontUseNativeDialog, true);
+    TOpenColorDialog dlg(nullptr, dir.path());
+    plain.show();
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    // The preview panel widens the dialog instead of narrowing the list of files.
+    const auto* plainList = plain.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+    const auto* list = dlg.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+    QVERIFY(plainList && list);
+    QVERIFY2(list->width() >= plainList->width(),
+        qPrintable(QStringLiteral("%1 < %2").arg(list->width()).arg(plainList->width())));
 }
 
 TINTORA_TEST_MAIN(TestOpenColorDialog)
