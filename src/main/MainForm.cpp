@@ -261,6 +261,14 @@ void TfrmMain::CreateTopPanel(QWidget* top)
     SwatchPalette->setObjectName(QStringLiteral("SwatchPalette"));
     SwatchPalette->setGeometry(182, 5, 566, 30);
     SwatchPalette->SetMaxSwatches(16);
+    SwatchPalette->SetSpaceWidth(8);
+    SwatchPalette->SetShowSelected(false);
+    SwatchPalette->SetSelectedSwatch(0);
+    SwatchPalette->SetEmptyCaption(QStringLiteral(
+        "Drag any color swatch here. --- You can also double click a swatch to add it to the palette."));
+    QFont captionFont = SwatchPalette->font();
+    captionFont.setPixelSize(11);
+    SwatchPalette->setFont(captionFont);
     SwatchPalette->OnColorRollover = [this](TSwatchPalette* sender, int index) {
         TRichColor* entry = sender->Swatch(index);
         ShowColorInfo(entry ? entry->Color() : BaseColor());

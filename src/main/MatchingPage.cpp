@@ -153,6 +153,9 @@ void TfrmMain::CreateMatchingPage(QWidget* page)
     cbFormula->setObjectName(QStringLiteral("cbFormula"));
     cbFormula->setGeometry(350, 258, 225, 22);
     cbFormula->setMaxVisibleItems(12);
+    // Styles that open the list as a pop-up over the box ignore the visible-item limit;
+    // a plain drop-down list keeps it.
+    cbFormula->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     MakeLabel(page, QStringLiteral("&Color formula:"), QRect(350, 240, 225, 16), cbFormula)->setObjectName(QStringLiteral("lblFormula"));
     connect(cbFormula, &QComboBox::activated, this, [this] { ApplyFormulaSelection(); });
 

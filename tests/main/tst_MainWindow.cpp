@@ -27,6 +27,7 @@ private slots:
     void customBackgroundGlyph();
     void statusBarPanelsAndMenu();
     void errorsGoToStatusPanel0();
+    void paletteStripLook();
 
 private:
     std::unique_ptr<TfrmMain> w;
@@ -194,6 +195,37 @@ void TestMainWindow::statusBarPanelsAndMenu()
     w->BuildStatusBar();
     QCOMPARE(bar->PanelCount(), 3);
     QCOMPARE(bar->PanelRect(2).width(), 100);
+}
+
+void TestMainWindow::paletteStripLook()
+{
+    TSwatchPalette* strip = w->SwatchPalette;
+    QCOMPARE(strip->SelectedSwatch(), 0);
+    QCOMPARE(strip->EmptyCaption(),
+        QStringLiteral("Drag any color swatch here. --- You can also double click a swatch to add it to the palette."));
+    // The empty strip shows its caption to the right of the slot and the arrow.
+    strip->repaint();
+    QImage shot = strip->grab().toImage();
+    int inked = 0;
+    for (int x = 80; x < strip->width(); ++x)
+        for (int y = 0; y < strip->height(); ++y)
+            inked += shot.pixelColor(x, y) != shot.pixelColor(0, 0);
+    QVERIFY(inked > 100);
+
+    // Swatches of 26 pixels with 8-pixel gaps; a selected swatch keeps its plain frame.
+    strip->AddColor(RGB(255, 0, 0));
+    strip->AddColor(RGB(0, 0, 255));
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(20, 15));
+    QCOMPARE(strip->SelectedSwatch(), 1);
+    strip->repaint();
+    shot = strip->grab().toImage();
+    QCOMPARE(shot.pixelColor(9, 15), shot.pixelColor(0, 0));
+    QCOMPARE(shot.pixelColor(10, 15), QColor(0, 0, 0));
+    QCOMPARE(shot.pixelColor(11, 15), QColor(255, 0, 0));
+    QCOMPARE(shot.pixelColor(35, 15), QColor(255, 255, 255));
+    QCOMPARE(shot.pixelColor(36, 15), shot.pixelColor(0, 0));
+    QCOMPARE(shot.pixelColor(44, 15), QColor(0, 0, 0));
+    QCOMPARE(shot.pixelColor(45, 15), QColor(0, 0, 255));
 }
 
 void TestMainWindow::errorsGoToStatusPanel0()

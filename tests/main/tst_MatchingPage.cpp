@@ -11,6 +11,7 @@
 
 #include <QToolButton>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -181,6 +182,13 @@ void TestMatchingPage::formulaSelection()
     QVERIFY(w->cbSwatchCount->isVisible());
     QCOMPARE(w->ColorSwatches->ColorMode(), TColorSwatches::cmHarmonies);
     QCOMPARE(w->ColorSwatches->SwatchCount(), segments);
+
+    // The opened list shows 12 lines.
+    w->cbFormula->showPopup();
+    QAbstractItemView* list = w->cbFormula->view();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->viewport()->height() / list->sizeHintForRow(0), 12);
+    w->cbFormula->hidePopup();
 }
 
 void TestMatchingPage::segmentsAndKeys()
