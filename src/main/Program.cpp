@@ -10,6 +10,11 @@
 
 int main(int argc, char** argv)
 {
+    // Screen positions of pop-ups and the palette bar need global coordinates, which Wayland
+    // does not give to applications: on a Wayland session run through XWayland unless the
+    // user chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     TApplication app(argc, argv);
     const TCommandLine cmd = ParseCommandLine(app.arguments().mid(1));
 
