@@ -16,7 +16,6 @@ TApplication::TApplication(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("Tintora2"));
     setOrganizationName(QStringLiteral("Brightvale"));
-    setApplicationDisplayName(QStringLiteral("Tintora"));
     setApplicationVersion(QStringLiteral(TINTORA_VERSION));
 }
 

@@ -259,7 +259,7 @@ void TfrmMain::SetColorModel(TColorModel model)
     const TModelSelectors& m = model == cmRGB ? RGBSelectors : HSBSelectors;
     for (int i = 0; i < 3; ++i) {
         Selector[i]->SetGradientType(m.types[i]);
-        Selector[i]->setToolTip(LongHint(QString::fromLatin1(m.hints[i])));
+        // "|long": no short hint, so no tooltip; the long part goes to the status bar.
         Selector[i]->setStatusTip(LongHint(QString::fromLatin1(m.hints[i])));
         lblSelector[i]->setText(QString::fromLatin1(m.labels[i]));
     }

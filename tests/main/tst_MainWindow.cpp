@@ -49,6 +49,8 @@ void TestMainWindow::cleanup()
 void TestMainWindow::layout()
 {
     QCOMPARE(w->windowTitle(), QStringLiteral("Tintora"));
+    // No display name: the platform would append it to every caption.
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QCOMPARE(w->centralWidget()->size(), QSize(752, 40 + 415 + 19));
     QCOMPARE(w->findChild<QWidget*>("pnlMain")->geometry(), QRect(0, 40, 752, 415));
     QCOMPARE(w->StatusBar()->geometry(), QRect(0, 455, 752, 19));

@@ -140,6 +140,7 @@ void TestMatchingPage::rgbModel()
     QCOMPARE(w->lblSelector[0]->text(), QStringLiteral("R"));
     QCOMPARE(w->Selector[1]->GradientType(), gtRGB_G);
     QCOMPARE(w->Selector[2]->statusTip(), QStringLiteral("Adjust blue component"));
+    QCOMPARE(w->Selector[2]->toolTip(), QString()); // a hint "|long" has no short part
     QCOMPARE(w->edValue[1]->text(), QStringLiteral("204"));
     type(w->edValue[2], QStringLiteral("255"));
     QCOMPARE(w->edHex->text(), QStringLiteral("FFCCFF"));
