@@ -15,6 +15,7 @@
 #include "SideBar.h"
 #include "StatusBar.h"
 #include "SystemColors.h"
+#include "WindowCycle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,6 +165,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     // A stored background other than the standard one is applied with the stored values.
     ShowColorInfo(BaseColor());
     qApp->installEventFilter(this);
+    new TWindowCycle(this);
 }
 
 TfrmMain::~TfrmMain()

@@ -27,6 +27,7 @@ private slots:
     void customBackgroundGlyph();
     void statusBarPanelsAndMenu();
     void errorsGoToStatusPanel0();
+    void ctrlTabCyclesWindows();
     void paletteStripLook();
 
 private:
@@ -243,6 +244,29 @@ void TestMainWindow::errorsGoToStatusPanel0()
     QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
     QCoreApplication::processEvents();
     QCOMPARE(w->StatusBar()->PanelText(0), QStringLiteral("Disk full"));
+}
+
+void TestMainWindow::ctrlTabCyclesWindows()
+{
+    QWidget a, b;
+    a.setWindowTitle(QStringLiteral("a"));
+    b.setWindowTitle(QStringLiteral("b"));
+    for (QWidget* x : {&a, &b}) {
+        x->resize(100, 100);
+        x->show();
+        QVERIFY(QTest::qWaitForWindowExposed(x));
+    }
+    // Activation order: main, a, b; the window active longest ago comes up each time.
+    for (QWidget* x : {static_cast<QWidget*>(w.get()), &a, &b}) {
+        x->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), x);
+    }
+    const QWidget* expected[] = {w.get(), &a, &b, w.get()};
+    for (const QWidget* e : expected) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::activeWindow(), e);
+    }
 }
 
 TINTORA_TEST_MAIN_APP(TestMainWindow, TApplication)
