@@ -25,7 +25,7 @@ p.footer { margin: 16px 0 0 0; font-size: 11px; color: #999; }
 <div class="sheet">
 <h1>Color Spec Sheet</h1>
 <p class="note">Each swatch with its <#RGB>, <#HEX> and <#HSB> values.</p>
-<#Table border="0" cellpadding="0" cellspacing="0">
+<#Table width="100%" border="0" cellpadding="0" cellspacing="0">
 <p class="footer">Made with Tintora.</p>
 </div>
 </body>

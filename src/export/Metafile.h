@@ -53,6 +53,9 @@ private:
     TColor FTextColor = clNone;
 };
 
+// The largest coordinate a Windows metafile record can hold.
+constexpr int WmfMaxCoordinate = 32767;
+
 class TWmfCanvas : public TSwatchCanvas {
 public:
     // `unitsPerInch`: the placeable header's scale (96 gives one pixel per unit on screen).

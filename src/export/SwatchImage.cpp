@@ -40,6 +40,13 @@ QImage SwatchGridBitmap(const TRichColorList& colors, const TSwatchGridOptions& 
 {
     QImage bitmap;
     SizeSwatchBitmap(bitmap, colors.Count(), o.Columns, background, o.Space, o.Size);
+    if (bitmap.isNull()) {
+        const QSize size = SwatchGridSize(colors.Count(), o.Columns, o.Space, o.Size);
+        throw EExportError(QStringLiteral("Cannot make a picture of %1 x %2 pixels.")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .toStdString());
+    }
     QPainter painter(&bitmap);
     TPainterCanvas canvas(painter, SwatchLabelFont(false));
     const bool fit = DrawSwatchGrid(canvas, colors, o.Columns, o.Labels, o.LabelFormat, o.Space, o.Size);
@@ -59,7 +66,14 @@ QByteArray SwatchGridEmf(const TRichColorList& colors, const TSwatchGridOptions&
 
 QByteArray SwatchGridWmf(const TRichColorList& colors, const TSwatchGridOptions& o, int unitsPerInch, bool* labelsDrawn)
 {
-    TWmfCanvas canvas(SwatchGridSize(colors.Count(), o.Columns, o.Space, o.Size), unitsPerInch);
+    const QSize size = SwatchGridSize(colors.Count(), o.Columns, o.Space, o.Size);
+    // Windows metafiles keep coordinates in 16 bits.
+    if (size.width() > WmfMaxCoordinate || size.height() > WmfMaxCoordinate)
+        throw EExportError(QStringLiteral("A Windows metafile cannot hold a picture of %1 x %2 pixels.")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .toStdString());
+    TWmfCanvas canvas(size, unitsPerInch);
     const bool fit = DrawSwatchGrid(canvas, colors, o.Columns, o.Labels, o.LabelFormat, o.Space, o.Size);
     if (labelsDrawn)
         *labelsDrawn = fit;

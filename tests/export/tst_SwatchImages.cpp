@@ -327,6 +327,10 @@ void TestSwatchImages::emptyListAndBadTargets()
     QVERIFY_THROWS_EXCEPTION(EFileError, SaveSwatchImage(dir.path(), *list, sfPNG, true, clWhite, 0, 4, 50, 6));
     QVERIFY_THROWS_EXCEPTION(EFileError,
         SaveSwatchImage(dir.filePath(QStringLiteral("no/such/folder/x.png")), *list, sfPNG, true, clWhite, 0, 4, 50, 6));
+    // Pictures too large for the format: a message, no file.
+    const QString huge = dir.filePath(QStringLiteral("huge.wmf"));
+    QVERIFY_THROWS_EXCEPTION(EExportError, SaveSwatchImage(huge, *list, sfWMF, true, clWhite, 0, 0, 20000, 3));
+    QVERIFY(!QFile::exists(huge));
 }
 
 void TestSwatchImages::clipboardGridFormats()
