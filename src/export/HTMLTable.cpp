@@ -1,7 +1,6 @@
 #include "HTMLTable.h"
 
 #include <string>
-#include <typeinfo>
 
 namespace {
 
@@ -12,9 +11,9 @@ void Guarded(const char* op, Body body)
     try {
         body();
     } catch (const std::exception& e) {
-        const char* kind = dynamic_cast<const std::out_of_range*>(&e) ? "EListError"
-            : dynamic_cast<const std::invalid_argument*>(&e)           ? "EInvalidArgument"
-                                                                       : "Exception";
+        const char* kind = dynamic_cast<const std::out_of_range*>(&e) ? "std::out_of_range"
+            : dynamic_cast<const std::invalid_argument*>(&e)           ? "std::invalid_argument"
+                                                                       : "std::exception";
         throw EHTMLTable(std::string(op) + ": " + kind + " - " + e.what());
     }
 }

@@ -133,7 +133,8 @@ void TestSpecSheet::htmlTableErrors()
         QFAIL("no EHTMLTable raised");
     } catch (const EHTMLTable& e) {
         const QString message = QString::fromUtf8(e.what());
-        QVERIFY2(message.startsWith(prefix) && message.contains(QLatin1String(" - ")), e.what());
+        QVERIFY2(message.startsWith(prefix + QStringLiteral("std::")) && message.contains(QLatin1String(" - List index out of bounds")),
+            e.what());
     }
 }
 
