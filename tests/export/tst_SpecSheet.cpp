@@ -146,6 +146,7 @@ void TestSpecSheet::templateTags_data()
     QTest::newRow("unknown with params") << QByteArray("[<#Unknown a=1>]") << QByteArray("[<#Unknown a=1\r\n>]");
     QTest::newRow("unknown quoted params") << QByteArray("<#X a=\"b c\" d='e'>") << QByteArray("<#X a=b c\r\nd=e\r\n>");
     QTest::newRow("unknown without params") << QByteArray("<#Nope>") << QByteArray("<#Nope>");
+    QTest::newRow("unterminated tag is text") << QByteArray("a <#Table b") << QByteArray("a <#Table b");
     QTest::newRow("value names") << QByteArray("<#RGB>/<#HEX>/<#HSB>/<#CMYK>") << QByteArray("RGB/HEX/HSB/CMYK");
     QTest::newRow("tag names match exactly") << QByteArray("<#rgb>") << QByteArray("<#rgb>");
     QTest::newRow("css classes") << QByteArray("<#CssClasses>")
