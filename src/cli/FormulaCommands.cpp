@@ -93,7 +93,7 @@ int RunHarmony(QStringList args, TCliContext& ctx)
 {
     const THSB base = TakeBase(args);
     const int segments = ParseInt(TakeOption(args, QStringLiteral("--segments"), QStringLiteral("12")),
-                                  QStringLiteral("--segments"), 3, 24);
+                                  QStringLiteral("--segments"), MinSegments, MaxSegments);
     const bool artistic = TakeArtistic(args);
     NoArguments(args);
     const TColorTransfer transfer;

@@ -51,6 +51,11 @@ struct TDocumentHost {
     std::function<int()> MatchingSelected;
 };
 
+// The window's caption with a document: "Tintora 2", followed by " - " and the file's
+// path when there is one.
+inline const char* const DocumentCaption = "Tintora 2";
+QString DocumentCaptionFor(const QString& fileName);
+
 inline const char* const MsgSaveChanges = "Palette has changed. Save?";
 inline const char* const MsgRevert = "Do you want to revert to the last saved version of this document?";
 inline const char* const MsgAlreadyOpen = "'%1' is already open.";

@@ -1,11 +1,8 @@
 #include "StatusBar.h"
+#include "ViewPaint.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-QColor Q(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-} // namespace
 
 TStatusBar::TStatusBar(QWidget* parent)
     : QWidget(parent)
@@ -70,7 +67,7 @@ void TStatusBar::paintEvent(QPaintEvent*)
         const TStatusPanel& panel = FPanels[static_cast<size_t>(i)];
         if (panel.OwnerDrawn) {
             p.setPen(Qt::black);
-            p.setBrush(Q(FSwatch));
+            p.setBrush(ToQColor(FSwatch));
             p.drawRect(inner.adjusted(0, 0, -1, -1));
             p.setBrush(Qt::NoBrush);
             continue;

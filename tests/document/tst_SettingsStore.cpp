@@ -35,8 +35,10 @@ std::unique_ptr<QSettings> TestSettingsStore::Store()
 
 void TestSettingsStore::firstStartKeepsInitialValues()
 {
-    TMainSettings s = DefaultMainSettings(QStringLiteral("/opt/tintora/"));
-    QCOMPARE(s.FilePathTSCfile, QStringLiteral("/opt/tintora/Palettes/"));
+    TMainSettings s = DefaultMainSettings(QStringLiteral("/opt/tintora/"), QStringLiteral("/home/u/.local/share/Tintora/"));
+    // Palettes and formulas are written by the user: the data folder, never the program's.
+    QCOMPARE(s.FilePathTSCfile, QStringLiteral("/home/u/.local/share/Tintora/Palettes/"));
+    QCOMPARE(s.FilePathFormulas, QStringLiteral("/home/u/.local/share/Tintora/Formulas/"));
     const TSettingsLoad load = LoadSettings(*Store(), s);
     QVERIFY(!load.StoreExisted);
     QVERIFY(!load.PaletteRead);

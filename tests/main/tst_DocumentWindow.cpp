@@ -43,7 +43,7 @@ void TestDocumentWindow::paletteAndHistorySurviveRestart()
             w->SwatchPalette->AddColor(c);
         QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->SwatchPalette->Colors().Colors(), (TColors{A, B}));
-        w->WarnNotSaved = false;
+        w->Options.WarnNotSaved = false;
     }
     auto w = OpenWindow();
     QCOMPARE(w->SwatchPalette->Colors().Colors(), (TColors{A, B}));
@@ -56,7 +56,7 @@ void TestDocumentWindow::paletteAndHistorySurviveRestart()
     QCOMPARE(w->SwatchPalette->Colors().Colors(), (TColors{A, B, C}));
     QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // nothing newer
     QCOMPARE(h.Position(), 2);
-    w->WarnNotSaved = false;
+    w->Options.WarnNotSaved = false;
 }
 
 void TestDocumentWindow::desktopSettingsSurviveRestart()
@@ -64,13 +64,13 @@ void TestDocumentWindow::desktopSettingsSurviveRestart()
     {
         auto w = OpenWindow();
         w->ColorWheel->SetSelectionColor(RGB(18, 52, 86));
-        w->WarnColorDepth = false;
-        w->FilePathTSCfile = QStringLiteral("/somewhere/");
+        w->Options.WarnColorDepth = false;
+        w->Options.FilePathTSCfile = QStringLiteral("/somewhere/");
     }
     auto w = OpenWindow();
     QCOMPARE(w->BaseColor(), RGB(18, 52, 86));
-    QCOMPARE(w->WarnColorDepth, false);
-    QCOMPARE(w->FilePathTSCfile, QStringLiteral("/somewhere/"));
+    QCOMPARE(w->Options.WarnColorDepth, false);
+    QCOMPARE(w->Options.FilePathTSCfile, QStringLiteral("/somewhere/"));
 }
 
 void TestDocumentWindow::recentFilesSurviveRestart()

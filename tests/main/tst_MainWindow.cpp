@@ -13,6 +13,7 @@
 #include <QMenu>
 #include "SwatchPalette.h"
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -63,6 +64,11 @@ void TestMainWindow::layout()
     QCOMPARE(w->SideBar()->Item(1, 0)->text(), QStringLiteral("Why Tintora"));
     QCOMPARE(w->ActivePage(), TfrmMain::pgColorSelector);
     QVERIFY(w->ConfigDir.endsWith(QStringLiteral("Configuration/")));
+    // The scheme dialogs start in the user's own palette folder, which the window and the
+    // stored defaults agree on.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCOMPARE(w->Options.FilePathTSCfile, data + QStringLiteral("/Palettes/"));
+    QCOMPARE(DefaultMainSettings(w->AppDir).FilePathTSCfile, w->Options.FilePathTSCfile);
     QVERIFY(w->VersionString().startsWith(QStringLiteral("Version: ")));
 }
 
@@ -180,11 +186,11 @@ void TestMainWindow::statusBarPanelsAndMenu()
 
     // Its commands act on the base colour.
     const TColor base = RGB(255, 204, 51);
-    w->HexValuePrefix = true;
+    w->Options.HexValuePrefix = true;
     w->StatusMenu()->findChild<QAction*>("atnStatusBarCopyColorValue")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#FFCC33"));
-    w->ClipBoardFormat = cfRGB;
-    w->HexValuePrefix = false;
+    w->Options.ClipBoardFormat = cfRGB;
+    w->Options.HexValuePrefix = false;
     w->StatusMenu()->findChild<QAction*>("atnStatusBarCopyColorValue")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("255.204.51"));
     w->StatusMenu()->findChild<QAction*>("atnStatusBarAdd")->trigger();
@@ -194,7 +200,7 @@ void TestMainWindow::statusBarPanelsAndMenu()
     QCOMPARE(w->BackgroundMode, 4);
     QCOMPARE(w->CustomBgColor, base);
 
-    w->StatusShowHex = w->StatusShowRgb = w->StatusShowCmyk = w->StatusShowHsb = w->StatusShowHsl = false;
+    w->Options.StatusShowHex = w->Options.StatusShowRgb = w->Options.StatusShowCmyk = w->Options.StatusShowHsb = w->Options.StatusShowHsl = false;
     w->BuildStatusBar();
     QCOMPARE(bar->PanelCount(), 3);
     QCOMPARE(bar->PanelRect(2).width(), 100);

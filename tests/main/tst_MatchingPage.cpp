@@ -5,6 +5,7 @@
 #include "ColorSwatches.h"
 #include "ColorWheel.h"
 #include "MainForm.h"
+#include "MatchingPage.h"
 #include "StatusBar.h"
 #include "SwatchPalette.h"
 #include "Variation.h"
@@ -58,7 +59,7 @@ void TestMatchingPage::init()
 
 void TestMatchingPage::cleanup()
 {
-    w->WarnNotSaved = false;
+    w->Options.WarnNotSaved = false;
     w.reset();
 }
 
@@ -72,20 +73,20 @@ void TestMatchingPage::type(QLineEdit* ed, const QString& text)
 
 void TestMatchingPage::freshStart()
 {
-    QCOMPARE(w->edHex->text(), QStringLiteral("FFCC33"));
-    QCOMPARE(w->edValue[0]->text(), QStringLiteral("45"));
-    QCOMPARE(w->edValue[1]->text(), QStringLiteral("80"));
-    QCOMPARE(w->edValue[2]->text(), QStringLiteral("100"));
-    QCOMPARE(w->cbColorWheel->currentText(), QStringLiteral("Artistic"));
-    QVERIFY(w->rbHSB->isChecked());
-    QCOMPARE(w->lblSelector[0]->text(), QStringLiteral("H"));
-    QCOMPARE(w->cbFormula->itemText(0), QStringLiteral("Color Wheel"));
-    QVERIFY(w->cbFormula->count() > 1); // the installed formulas
-    QCOMPARE(w->cbSwatchCount->currentText(), QStringLiteral("12"));
-    QVERIFY(w->ckOutline->isChecked());
-    QCOMPARE(w->ColorSwatches->SwatchCount(), 12);
+    QCOMPARE(w->Matching()->edHex->text(), QStringLiteral("FFCC33"));
+    QCOMPARE(w->Matching()->edValue[0]->text(), QStringLiteral("45"));
+    QCOMPARE(w->Matching()->edValue[1]->text(), QStringLiteral("80"));
+    QCOMPARE(w->Matching()->edValue[2]->text(), QStringLiteral("100"));
+    QCOMPARE(w->Matching()->cbColorWheel->currentText(), QStringLiteral("Artistic"));
+    QVERIFY(w->Matching()->rbHSB->isChecked());
+    QCOMPARE(w->Matching()->lblSelector[0]->text(), QStringLiteral("H"));
+    QCOMPARE(w->Matching()->cbFormula->itemText(0), QStringLiteral("Color Wheel"));
+    QVERIFY(w->Matching()->cbFormula->count() > 1); // the installed formulas
+    QCOMPARE(w->Matching()->cbSwatchCount->currentText(), QStringLiteral("12"));
+    QVERIFY(w->Matching()->ckOutline->isChecked());
+    QCOMPARE(w->Matching()->ColorSwatches->SwatchCount(), 12);
     QCOMPARE(w->StatusBar()->PanelText(2), QStringLiteral(" Hex: #FFCC33"));
-    QCOMPARE(w->Selector[0]->Position(), 45);
+    QCOMPARE(w->Matching()->Selector[0]->Position(), 45);
 }
 
 void TestMatchingPage::typingInEditBoxes_data()
@@ -108,9 +109,9 @@ void TestMatchingPage::typingInEditBoxes()
     QFETCH(QString, text);
     QFETCH(QString, hex);
     QFETCH(QString, shown);
-    type(w->edValue[box], text);
-    QCOMPARE(w->edHex->text(), hex);
-    QCOMPARE(w->edValue[box]->text(), shown);
+    type(w->Matching()->edValue[box], text);
+    QCOMPARE(w->Matching()->edHex->text(), hex);
+    QCOMPARE(w->Matching()->edValue[box]->text(), shown);
 }
 
 void TestMatchingPage::hexBox_data()
@@ -128,126 +129,126 @@ void TestMatchingPage::hexBox()
     QFETCH(QString, text);
     QFETCH(TColor, colour);
     QFETCH(QString, shown);
-    type(w->edHex, text);
+    type(w->Matching()->edHex, text);
     QCOMPARE(w->BaseColor(), colour);
-    QCOMPARE(w->edHex->text(), shown);
+    QCOMPARE(w->Matching()->edHex->text(), shown);
 }
 
 void TestMatchingPage::rgbModel()
 {
-    QTest::mouseClick(w->rbRGB, Qt::LeftButton);
-    QCOMPARE(w->ColorModel, cmRGB);
-    QCOMPARE(w->lblSelector[0]->text(), QStringLiteral("R"));
-    QCOMPARE(w->Selector[1]->GradientType(), gtRGB_G);
-    QCOMPARE(w->Selector[2]->statusTip(), QStringLiteral("Adjust blue component"));
-    QCOMPARE(w->Selector[2]->toolTip(), QString()); // a hint "|long" has no short part
-    QCOMPARE(w->edValue[1]->text(), QStringLiteral("204"));
-    type(w->edValue[2], QStringLiteral("255"));
-    QCOMPARE(w->edHex->text(), QStringLiteral("FFCCFF"));
-    type(w->edValue[0], QStringLiteral("256"));
-    QCOMPARE(w->edHex->text(), QStringLiteral("FFCCFF"));
-    QCOMPARE(w->edValue[0]->text(), QStringLiteral("256"));
-    QTest::mouseClick(w->rbHSB, Qt::LeftButton);
-    QCOMPARE(w->lblSelector[2]->text(), QStringLiteral("B"));
-    QCOMPARE(w->Selector[0]->statusTip(), QStringLiteral("Adjust hue"));
+    QTest::mouseClick(w->Matching()->rbRGB, Qt::LeftButton);
+    QCOMPARE(w->Matching()->ColorModel, cmRGB);
+    QCOMPARE(w->Matching()->lblSelector[0]->text(), QStringLiteral("R"));
+    QCOMPARE(w->Matching()->Selector[1]->GradientType(), gtRGB_G);
+    QCOMPARE(w->Matching()->Selector[2]->statusTip(), QStringLiteral("Adjust blue component"));
+    QCOMPARE(w->Matching()->Selector[2]->toolTip(), QString()); // a hint "|long" has no short part
+    QCOMPARE(w->Matching()->edValue[1]->text(), QStringLiteral("204"));
+    type(w->Matching()->edValue[2], QStringLiteral("255"));
+    QCOMPARE(w->Matching()->edHex->text(), QStringLiteral("FFCCFF"));
+    type(w->Matching()->edValue[0], QStringLiteral("256"));
+    QCOMPARE(w->Matching()->edHex->text(), QStringLiteral("FFCCFF"));
+    QCOMPARE(w->Matching()->edValue[0]->text(), QStringLiteral("256"));
+    QTest::mouseClick(w->Matching()->rbHSB, Qt::LeftButton);
+    QCOMPARE(w->Matching()->lblSelector[2]->text(), QStringLiteral("B"));
+    QCOMPARE(w->Matching()->Selector[0]->statusTip(), QStringLiteral("Adjust hue"));
 }
 
 void TestMatchingPage::selectorsDriveTheWheel()
 {
-    TColorSelector* hue = w->Selector[0];
+    TColorSelector* hue = w->Matching()->Selector[0];
     // Press at the bottom end of the hue strip: position 0 (red hue).
     const QPoint p = QPoint(hue->width() / 2, hue->height() - 1 - hue->Geometry().my);
     QTest::mousePress(hue, Qt::LeftButton, {}, p);
     QTest::mouseRelease(hue, Qt::LeftButton, {}, p);
-    QCOMPARE(w->edValue[0]->text(), QString::number(hue->Position()));
+    QCOMPARE(w->Matching()->edValue[0]->text(), QString::number(hue->Position()));
     QCOMPARE(Nearest(w->ColorWheel->Hue()), hue->Position());
 }
 
 void TestMatchingPage::formulaSelection()
 {
-    QVERIFY(w->cbFormula->count() > 2);
-    w->cbFormula->setCurrentIndex(1);
+    QVERIFY(w->Matching()->cbFormula->count() > 2);
+    w->Matching()->cbFormula->setCurrentIndex(1);
     w->ApplyFormulaSelection();
     TColorFormula* f = w->FormulaList.Items(0);
-    QVERIFY(!w->cbSwatchCount->isVisible());
-    QCOMPARE(w->ColorSwatches->ColorMode(), TColorSwatches::cmFormula);
-    QCOMPARE(w->ColorSwatches->SwatchCount(), f->ElementCount());
-    QCOMPARE(w->ColorSwatches->Formula().Title, f->Title);
+    QVERIFY(!w->Matching()->cbSwatchCount->isVisible());
+    QCOMPARE(w->Matching()->ColorSwatches->ColorMode(), TColorSwatches::cmFormula);
+    QCOMPARE(w->Matching()->ColorSwatches->SwatchCount(), f->ElementCount());
+    QCOMPARE(w->Matching()->ColorSwatches->Formula().Title, f->Title);
     // "+" passes through in formula mode.
-    const int segments = w->Segments;
-    QTest::keyClick(w->cbFormula, '+');
-    QCOMPARE(w->Segments, segments);
+    const int segments = w->Matching()->Segments;
+    QTest::keyClick(w->Matching()->cbFormula, '+');
+    QCOMPARE(w->Matching()->Segments, segments);
 
-    w->cbFormula->setCurrentIndex(0);
+    w->Matching()->cbFormula->setCurrentIndex(0);
     w->ApplyFormulaSelection();
-    QVERIFY(w->cbSwatchCount->isVisible());
-    QCOMPARE(w->ColorSwatches->ColorMode(), TColorSwatches::cmHarmonies);
-    QCOMPARE(w->ColorSwatches->SwatchCount(), segments);
+    QVERIFY(w->Matching()->cbSwatchCount->isVisible());
+    QCOMPARE(w->Matching()->ColorSwatches->ColorMode(), TColorSwatches::cmHarmonies);
+    QCOMPARE(w->Matching()->ColorSwatches->SwatchCount(), segments);
 
     // The opened list shows 12 lines.
-    w->cbFormula->showPopup();
-    QAbstractItemView* list = w->cbFormula->view();
+    w->Matching()->cbFormula->showPopup();
+    QAbstractItemView* list = w->Matching()->cbFormula->view();
     QTRY_VERIFY(list->isVisible());
     QCOMPARE(list->viewport()->height() / list->sizeHintForRow(0), 12);
-    w->cbFormula->hidePopup();
+    w->Matching()->cbFormula->hidePopup();
 }
 
 void TestMatchingPage::segmentsAndKeys()
 {
-    w->edHex->setFocus();
-    QTest::keyClick(w->edHex, '+');
-    QCOMPARE(w->Segments, 13);
-    QCOMPARE(w->cbSwatchCount->currentText(), QStringLiteral("13"));
-    QCOMPARE(w->ColorSwatches->SwatchCount(), 13);
-    QCOMPARE(w->edHex->text(), QStringLiteral("FFCC33")); // the key was consumed
-    w->SetSegments(24);
-    QTest::keyClick(w->edHex, '+');
-    QCOMPARE(w->Segments, 24);
-    w->SetSegments(3);
-    QTest::keyClick(w->edHex, '-');
-    QCOMPARE(w->Segments, 3);
+    w->Matching()->edHex->setFocus();
+    QTest::keyClick(w->Matching()->edHex, '+');
+    QCOMPARE(w->Matching()->Segments, 13);
+    QCOMPARE(w->Matching()->cbSwatchCount->currentText(), QStringLiteral("13"));
+    QCOMPARE(w->Matching()->ColorSwatches->SwatchCount(), 13);
+    QCOMPARE(w->Matching()->edHex->text(), QStringLiteral("FFCC33")); // the key was consumed
+    w->Matching()->SetSegments(24);
+    QTest::keyClick(w->Matching()->edHex, '+');
+    QCOMPARE(w->Matching()->Segments, 24);
+    w->Matching()->SetSegments(3);
+    QTest::keyClick(w->Matching()->edHex, '-');
+    QCOMPARE(w->Matching()->Segments, 3);
 }
 
 void TestMatchingPage::wheelType()
 {
-    w->cbColorWheel->setCurrentIndex(0);
-    emit w->cbColorWheel->activated(0);
-    QVERIFY(!w->ColorSwatches->TransferMode());
+    w->Matching()->cbColorWheel->setCurrentIndex(0);
+    emit w->Matching()->cbColorWheel->activated(0);
+    QVERIFY(!w->Matching()->ColorSwatches->TransferMode());
     QVERIFY(!w->ColorWheel->TransferMode());
     w->SetWheelType(true);
-    QCOMPARE(w->cbColorWheel->currentText(), QStringLiteral("Artistic"));
-    QVERIFY(w->ColorSwatches->TransferMode());
+    QCOMPARE(w->Matching()->cbColorWheel->currentText(), QStringLiteral("Artistic"));
+    QVERIFY(w->Matching()->ColorSwatches->TransferMode());
     QVERIFY(!w->ColorWheel->TransferMode());
 }
 
 void TestMatchingPage::outlineAndBackground()
 {
-    QVERIFY(w->ColorSwatches->Swatch3D());
-    w->ckOutline->setChecked(false);
-    QVERIFY(!w->ColorSwatches->Outline());
-    QVERIFY(!w->ColorSwatches->Swatch3D());
-    QCOMPARE(w->ColorSwatches->SwatchSpace(), 0);
-    w->ckOutline->setChecked(true);
-    QCOMPARE(w->ColorSwatches->SwatchSpace(), 6);
+    QVERIFY(w->Matching()->ColorSwatches->Swatch3D());
+    w->Matching()->ckOutline->setChecked(false);
+    QVERIFY(!w->Matching()->ColorSwatches->Outline());
+    QVERIFY(!w->Matching()->ColorSwatches->Swatch3D());
+    QCOMPARE(w->Matching()->ColorSwatches->SwatchSpace(), 0);
+    w->Matching()->ckOutline->setChecked(true);
+    QCOMPARE(w->Matching()->ColorSwatches->SwatchSpace(), 6);
 
     w->SetBackgroundFromButton(2, Qt::ShiftModifier);
     QCOMPARE(w->Theme().Background, RGB(34, 34, 34));
-    QCOMPARE(w->ColorSwatches->OutlineColor(), clWhite);
-    QVERIFY(!w->ColorSwatches->Swatch3D());
-    QCOMPARE(w->Selector[0]->MarkerOutline(), clWhite);
+    QCOMPARE(w->Matching()->ColorSwatches->OutlineColor(), clWhite);
+    QVERIFY(!w->Matching()->ColorSwatches->Swatch3D());
+    QCOMPARE(w->Matching()->Selector[0]->MarkerOutline(), clWhite);
     QCOMPARE(w->ColorWheel->MarkerOutline(), clWhite);
-    QCOMPARE(w->lblSelector[0]->palette().color(w->lblSelector[0]->foregroundRole()), QColor(255, 255, 255));
+    QCOMPARE(w->Matching()->lblSelector[0]->palette().color(w->Matching()->lblSelector[0]->foregroundRole()), QColor(255, 255, 255));
     w->SetBackgroundFromButton(4, Qt::ControlModifier);
     QCOMPARE(w->Theme().Background, clWhite);
-    QCOMPARE(w->lblSelector[0]->palette().color(w->lblSelector[0]->foregroundRole()), QColor(0, 0, 0));
+    QCOMPARE(w->Matching()->lblSelector[0]->palette().color(w->Matching()->lblSelector[0]->foregroundRole()), QColor(0, 0, 0));
 }
 
 void TestMatchingPage::lighterDarker()
 {
-    QTest::mouseClick(w->btnLighter, Qt::LeftButton);
+    QTest::mouseClick(w->Matching()->btnLighter, Qt::LeftButton);
     QCOMPARE(w->BaseColor(), VariationColor(RGB(255, 204, 51), vtLighter, 0.2));
     w->ColorWheel->SetSelectionColor(RGB(255, 204, 51));
-    QTest::mouseClick(w->btnDarker, Qt::LeftButton);
+    QTest::mouseClick(w->Matching()->btnDarker, Qt::LeftButton);
     QCOMPARE(w->BaseColor(), VariationColor(RGB(255, 204, 51), vtMoreSatDark, 0.2));
 }
 
@@ -262,7 +263,7 @@ void TestMatchingPage::paletteRolloverShowsColours()
     QCOMPARE(w->StatusBar()->PanelText(2), QStringLiteral(" Hex: #FFCC33"));
 
     // Over a matching swatch: that swatch's colour; leaving: the base colour again.
-    TColorSwatches* sw = w->ColorSwatches;
+    TColorSwatches* sw = w->Matching()->ColorSwatches;
     QPoint hit(-1, -1);
     for (int y = 0; y < sw->height() && hit.x() < 0; ++y)
         for (int x = 0; x < sw->width(); ++x)
@@ -282,33 +283,33 @@ void TestMatchingPage::paletteRolloverShowsColours()
 void TestMatchingPage::analyzerButtonVisibility()
 {
     // Pure blue lies outside what the artistic wheel can show; FFCC33 does not.
-    QVERIFY(w->btnAdjust->isHidden());
+    QVERIFY(w->Matching()->btnAdjust->isHidden());
     w->ColorWheel->SetSelectionColor(RGB(0, 0, 255));
-    QVERIFY(!w->btnAdjust->isHidden());
+    QVERIFY(!w->Matching()->btnAdjust->isHidden());
     w->SetWheelType(false);
     w->ColorWheel->SetSelectionColor(RGB(0, 0, 254));
-    QVERIFY(w->btnAdjust->isHidden());
+    QVERIFY(w->Matching()->btnAdjust->isHidden());
     w->SetWheelType(true);
-    w->cbFormula->setCurrentIndex(1);
+    w->Matching()->cbFormula->setCurrentIndex(1);
     w->ApplyFormulaSelection();
     w->ColorWheel->SetSelectionColor(RGB(0, 0, 255));
-    QVERIFY(w->btnAdjust->isHidden());
+    QVERIFY(w->Matching()->btnAdjust->isHidden());
     w->SchemeAnalyzerOpen = true;
     w->ColorWheel->SetSelectionColor(RGB(255, 204, 51));
-    QVERIFY(!w->btnAdjust->isHidden());
+    QVERIFY(!w->Matching()->btnAdjust->isHidden());
 }
 
 void TestMatchingPage::restartKeepsTheBackground()
 {
     w->SetAsBackgroundColor(RGB(10, 20, 30));
-    w->WarnNotSaved = false;
+    w->Options.WarnNotSaved = false;
     w.reset(); // saves the settings
     w = std::make_unique<TfrmMain>();
     QCOMPARE(w->BackgroundMode, 4);
     QCOMPARE(w->Theme().Background, RGB(10, 20, 30));
     QCOMPARE(w->Theme().Contrast, clWhite);
     QVERIFY(w->BackgroundButton(4)->isChecked());
-    QCOMPARE(w->lblSelector[0]->palette().color(w->lblSelector[0]->foregroundRole()), QColor(255, 255, 255));
+    QCOMPARE(w->Matching()->lblSelector[0]->palette().color(w->Matching()->lblSelector[0]->foregroundRole()), QColor(255, 255, 255));
 }
 
 void TestMatchingPage::commandLineOpensScheme()
@@ -368,7 +369,7 @@ void TestMatchingPage::closeQuestion()
     QCOMPARE(w->CloseQuery(), closes);
     QCOMPARE(wasAsked, asked);
     QCOMPARE(QFileInfo::exists(file), saved);
-    QCOMPARE(w->WarnNotSaved, !(asked && dontShow));
+    QCOMPARE(w->Options.WarnNotSaved, !(asked && dontShow));
     if (saved) {
         QCOMPARE(w->CurrentFile, file);
         QVERIFY(!w->SwatchPalette->Modified());
