@@ -44,7 +44,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    TCliContext ctx{out, err};
+    QTextStream in(stdin);
+    TCliContext ctx{out, err, &in};
 
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("help")) {
         PrintUsage(args.isEmpty() ? err : out);
