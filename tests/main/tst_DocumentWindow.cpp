@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "ColorWheel.h"
+#include "StatusBar.h"
 #include "MainDocument.h"
 #include "MainForm.h"
 #include "PaletteDocument.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -33,6 +35,8 @@ private slots:
     void paletteAndHistorySurviveRestart();
     void desktopSettingsSurviveRestart();
     void recentFilesSurviveRestart();
+    void failedSchemeCommandsShowTheirError_data();
+    void failedSchemeCommandsShowTheirError();
 };
 
 void TestDocumentWindow::paletteAndHistorySurviveRestart()
@@ -100,6 +104,53 @@ void TestDocumentWindow::recentFilesSurviveRestart()
     QCOMPARE(w->CurrentFile, files[0]);
     QCOMPARE(w->SwatchPalette->Colors().Colors(), TColors{RGB(0, 0, 0)});
     QCOMPARE(w->windowTitle(), QStringLiteral("Tintora 2 - ") + files[0]);
+}
+
+void TestDocumentWindow::failedSchemeCommandsShowTheirError_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("reopen") << "reopen" << "Cannot open file";
+    QTest::newRow("revert") << "revert" << "Cannot open file";
+    QTest::newRow("save") << "atnFileSave" << "Cannot create file";
+    QTest::newRow("save as") << "atnFileSaveAs" << "Cannot create file";
+}
+
+void TestDocumentWindow::failedSchemeCommandsShowTheirError()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString gone = dir.filePath(QStringLiteral("gone.tsc"));
+    const QString unwritable = QStringLiteral("/nonexistent-folder/x.tsc");
+    auto w = OpenWindow();
+    TPaletteDocument& doc = w->Document->Document();
+    w->Options.WarnNotSaved = false;
+    w->QuestionHook = [](const QString&, bool&) { return QMessageBox::Ok; };
+    w->SaveDialogHook = [&] { return unwritable; };
+    WriteScheme(gone, {A});
+    QVERIFY(w->ReadSchemeFile(gone));
+    w->SwatchPalette->AddColor(B);
+    QVERIFY(QFile::remove(gone));
+    if (command == QLatin1String("atnFileSave"))
+        w->SetCurrentFile(unwritable);
+
+    try {
+        if (command == QLatin1String("reopen"))
+            doc.ReopenMenu()->actions().at(0)->trigger();
+        else if (command == QLatin1String("revert"))
+            doc.Action("atnFileRevert")->trigger();
+        else
+            doc.Action(command.toLatin1().constData())->trigger();
+    } catch (const std::exception& e) {
+        QFAIL(qPrintable(QStringLiteral("the command let out: %1").arg(QString::fromLocal8Bit(e.what()))));
+    }
+    QVERIFY2(w->StatusBar()->PanelText(0).startsWith(message), qPrintable(w->StatusBar()->PanelText(0)));
+    // The document is as it was, and the commands' enabling follows it.
+    QCOMPARE(w->SwatchPalette->Colors().Colors(), (TColors{A, B}));
+    QVERIFY(w->SwatchPalette->Modified());
+    QVERIFY(doc.Action("atnEditUndo")->isEnabled());
+    QCOMPARE(doc.Action("atnFileRevert")->isEnabled(), command != QLatin1String("atnFileSave"));
 }
 
 TINTORA_TEST_MAIN(TestDocumentWindow)

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include "SwatchPalette.h"
 #include <QSignalSpy>
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 class TestMainWindow : public QObject {
@@ -28,6 +30,8 @@ private slots:
     void customBackgroundGlyph();
     void statusBarPanelsAndMenu();
     void errorsGoToStatusPanel0();
+    void startupErrorStaysReadable();
+    void statusPanelsFitTheWindow();
     void ctrlTabCyclesWindows();
     void paletteStripLook();
 
@@ -80,8 +84,8 @@ void TestMainWindow::pagesFromSideBarAndKeys()
         Qt::Key key;
     } rows[] = {
         {1, TfrmMain::pgVariations, Qt::Key_F3},
-        {2, TfrmMain::pgBlender, Qt::Key_F4},
-        {3, TfrmMain::pgTestPatterns, Qt::Key_F5},
+        {2, TfrmMain::pgBlender, Qt::Key_F5},
+        {3, TfrmMain::pgTestPatterns, Qt::Key_F4},
         {0, TfrmMain::pgColorSelector, Qt::Key_F2},
     };
     for (const auto& r : rows) {
@@ -250,6 +254,46 @@ void TestMainWindow::errorsGoToStatusPanel0()
     QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
     QCoreApplication::processEvents();
     QCOMPARE(w->StatusBar()->PanelText(0), QStringLiteral("Disk full"));
+}
+
+void TestMainWindow::startupErrorStaysReadable()
+{
+    w.reset();
+    // A history "file" that cannot be opened: its error is shown while the window starts.
+    const QString history = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/History.chf");
+    QFile::remove(history);
+    QVERIFY(QDir().mkpath(history));
+    w = std::make_unique<TfrmMain>();
+    QDir().rmdir(history);
+    const QString message = w->StatusBar()->PanelText(0);
+    QVERIFY2(message.contains(QLatin1String("History.chf")), qPrintable(message));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    // Well past the start-up timer, the message is still there.
+    QTest::qWait(900);
+    QCOMPARE(w->StatusBar()->PanelText(0), message);
+}
+
+void TestMainWindow::statusPanelsFitTheWindow()
+{
+    TStatusBar* bar = w->StatusBar();
+    w->Options.StatusShowHex = w->Options.StatusShowRgb = w->Options.StatusShowCmyk = w->Options.StatusShowHsb
+        = w->Options.StatusShowHsl = true;
+    w->BuildStatusBar();
+    QCOMPARE(bar->PanelCount(), 8);
+    // The widest texts each value panel shows, measured in the font the bar paints with.
+    const QFontMetrics fm(bar->PaintFont());
+    const TColor widest[] = {RGB(221, 221, 221), RGB(255, 255, 255), RGB(0, 255, 0), RGB(2, 0, 255), RGB(2, 0, 255)};
+    for (int i = 0; i < 5; ++i) {
+        w->ShowColorInfo(widest[i]);
+        const QString text = bar->PanelText(2 + i);
+        QVERIFY2(fm.horizontalAdvance(text) <= bar->PanelRect(2 + i).width() - 4,
+            qPrintable(QStringLiteral("panel %1 cuts '%2'").arg(2 + i).arg(text)));
+    }
+    const QRect last = bar->PanelRect(7);
+    QCOMPARE(last.width(), 100);
+    QVERIFY2(last.right() < bar->width(), qPrintable(QStringLiteral("last panel ends at %1").arg(last.right())));
 }
 
 void TestMainWindow::ctrlTabCyclesWindows()

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QClipboard>
+#include <QSettings>
 
 class TestMatchingPage : public QObject {
     Q_OBJECT
@@ -29,6 +31,12 @@ private slots:
     void typingInEditBoxes();
     void hexBox_data();
     void hexBox();
+    void hexBoxTakesPastedText();
+    void boxWithoutEditLeavesBaseColour_data();
+    void boxWithoutEditLeavesBaseColour();
+    void undoRedoKeysInEditBox();
+    void storedSegmentsOutsideRange_data();
+    void storedSegmentsOutsideRange();
     void rgbModel();
     void selectorsDriveTheWheel();
     void formulaSelection();
@@ -122,6 +130,7 @@ void TestMatchingPage::hexBox_data()
     QTest::newRow("five digits") << "12345" << RGB(18, 52, 5) << "123405";
     QTest::newRow("three digits give silver") << "FFF" << RGB(192, 192, 192) << "C0C0C0";
     QTest::newRow("with hash and blanks") << " #ff8000 " << RGB(255, 128, 0) << "FF8000";
+    QTest::newRow("blank and hash before six digits") << " #abcdef" << RGB(171, 205, 239) << "ABCDEF";
 }
 
 void TestMatchingPage::hexBox()
@@ -132,6 +141,107 @@ void TestMatchingPage::hexBox()
     type(w->Matching()->edHex, text);
     QCOMPARE(w->BaseColor(), colour);
     QCOMPARE(w->Matching()->edHex->text(), shown);
+}
+
+void TestMatchingPage::hexBoxTakesPastedText()
+{
+    QLineEdit* ed = w->Matching()->edHex;
+    QApplication::clipboard()->setText(QStringLiteral("  #abcdef  "));
+    ed->setFocus();
+    ed->selectAll();
+    QTest::keyClick(ed, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(ed->text(), QStringLiteral("  #abcdef  "));
+    QTest::keyClick(ed, Qt::Key_Return);
+    QCOMPARE(w->BaseColor(), RGB(171, 205, 239));
+    QCOMPARE(ed->text(), QStringLiteral("ABCDEF"));
+}
+
+void TestMatchingPage::boxWithoutEditLeavesBaseColour_data()
+{
+    QTest::addColumn<bool>("rgb");
+    QTest::addColumn<int>("box"); // 0..2 the value boxes, 3 the hex box
+    QTest::addColumn<bool>("enter"); // Enter, or focus in and out
+    for (bool rgb : {false, true})
+        for (int box = 0; box < 4; ++box)
+            for (bool enter : {true, false})
+                QTest::addRow("%s box %d %s", rgb ? "RGB" : "HSB", box, enter ? "Enter" : "leave") << rgb << box << enter;
+}
+
+void TestMatchingPage::boxWithoutEditLeavesBaseColour()
+{
+    QFETCH(bool, rgb);
+    QFETCH(int, box);
+    QFETCH(bool, enter);
+    TMatchingPage* page = w->Matching();
+    page->SetColorModel(rgb ? cmRGB : cmHSB);
+    QLineEdit* ed = box < 3 ? page->edValue[box] : page->edHex;
+    // Two colours whose values the boxes show rounded: hue 45.4, and 30CF64.
+    for (int c = 0; c < 2; ++c) {
+        if (c == 0)
+            w->ColorWheel->SetHue(45.4);
+        else
+            w->ColorWheel->SetSelectionColor(RGB(0x30, 0xCF, 0x64));
+        const double hue = w->ColorWheel->Hue(), sat = w->ColorWheel->Saturation(), brt = w->ColorWheel->Brightness();
+        const TColor base = w->BaseColor();
+        ed->setFocus();
+        QTRY_VERIFY(ed->hasFocus());
+        if (enter) {
+            QTest::keyClick(ed, Qt::Key_Return);
+        } else {
+            page->cbFormula->setFocus();
+            QTRY_VERIFY(!ed->hasFocus());
+        }
+        QCOMPARE(w->BaseColor(), base);
+        QCOMPARE(w->ColorWheel->Hue(), hue);
+        QCOMPARE(w->ColorWheel->Saturation(), sat);
+        QCOMPARE(w->ColorWheel->Brightness(), brt);
+    }
+}
+
+void TestMatchingPage::undoRedoKeysInEditBox()
+{
+    const std::vector<TColor> ab = {RGB(255, 0, 0), RGB(0, 0, 255)};
+    for (TColor c : ab)
+        w->SwatchPalette->AddColor(c);
+    for (QLineEdit* ed : {w->Matching()->edValue[1], w->Matching()->edHex}) {
+        ed->setFocus();
+        QTRY_VERIFY(ed->hasFocus());
+        QTest::keyClicks(ed, QStringLiteral("9"));
+        const QString typed = ed->text();
+        QTest::keyClick(ed, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->SwatchPalette->Colors().Colors(), std::vector<TColor>{ab[0]});
+        // The box's own text is not what was undone.
+        QCOMPARE(ed->text(), typed);
+        QTest::keyClick(ed, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w->SwatchPalette->Colors().Colors(), ab);
+        QCOMPARE(ed->text(), typed);
+        ed->undo();
+    }
+}
+
+void TestMatchingPage::storedSegmentsOutsideRange_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("segments");
+    QTest::newRow("2") << 2 << 12;
+    QTest::newRow("25") << 25 << 12;
+    QTest::newRow("-1") << -1 << 12;
+    QTest::newRow("3") << 3 << 3;
+    QTest::newRow("24") << 24 << 24;
+}
+
+void TestMatchingPage::storedSegmentsOutsideRange()
+{
+    QFETCH(int, stored);
+    QFETCH(int, segments);
+    w->Options.WarnNotSaved = false;
+    w.reset(); // writes the store, so the next start reads the desktop values
+    QSettings(QStringLiteral("Brightvale"), QStringLiteral("Tintora2")).setValue(QStringLiteral("Segments"), stored);
+    w = std::make_unique<TfrmMain>();
+    TMatchingPage* page = w->Matching();
+    QCOMPARE(page->Segments, segments);
+    QCOMPARE(page->cbSwatchCount->currentText(), QString::number(segments));
+    QCOMPARE(page->ColorSwatches->SwatchCount(), segments);
 }
 
 void TestMatchingPage::rgbModel()
