@@ -69,6 +69,24 @@ constexpr TSideBarGroup SideBarGroups[] = {
 constexpr TfrmMain::TPage WorkPages[] = {TfrmMain::pgColorSelector, TfrmMain::pgVariations,
     TfrmMain::pgBlender, TfrmMain::pgTestPatterns};
 
+// The view commands: F2 .. F5 show the work pages (F6, the composer, is a window of its own).
+struct TViewCommand {
+    const char* name;
+    const char* caption;
+    Qt::Key key;
+    TfrmMain::TPage page;
+};
+constexpr TViewCommand ViewCommands[] = {
+    {"stnViewSelectColor", "Matching Colors", Qt::Key_F2, TfrmMain::pgColorSelector},
+    {"atnViewColorVariations", "Color Variations", Qt::Key_F3, TfrmMain::pgVariations},
+    {"atnViewTestPattern", "Test Pattern", Qt::Key_F4, TfrmMain::pgTestPatterns},
+    {"atnViewColorBlender", "Color Blender", Qt::Key_F5, TfrmMain::pgBlender},
+};
+
+// Commands whose keys go to the window even while a control that knows the same key has
+// the focus: undo and redo act on the palette, not on an edit box's text.
+constexpr const char* WindowFirstCommands[] = {"atnEditUndo", "atnEditRedo"};
+
 // The help context of each item of the "Help" group.
 constexpr int HelpContexts[] = {hcWhyTintora, hcUserInterface, hcGettingStarted, hcQuickTips, hcAboutColor};
 
@@ -125,13 +143,13 @@ TfrmMain::TfrmMain(QWidget* parent)
         FSideBar->AddGroup(QString::fromLatin1(g.caption), items);
     }
     connect(FSideBar, &TSideBar::ItemClicked, this, &TfrmMain::OnSideBarItem);
-    // F2 .. F5 show the work pages as the first group's items do.
-    for (int i = 0; i < static_cast<int>(std::size(WorkPages)); ++i) {
-        auto* view = new QAction(FSideBar->Item(0, i)->text(), this);
-        view->setObjectName(QStringLiteral("atnView%1").arg(i + 1));
-        view->setShortcut(QKeySequence(Qt::Key_F2 + i));
+    for (const TViewCommand& v : ViewCommands) {
+        auto* view = new QAction(QString::fromLatin1(v.caption), this);
+        view->setObjectName(QLatin1String(v.name));
+        view->setShortcut(QKeySequence(v.key));
         view->setShortcutContext(Qt::WindowShortcut);
-        connect(view, &QAction::triggered, this, [this, i] { ShowPage(WorkPages[i]); });
+        const TPage page = v.page;
+        connect(view, &QAction::triggered, this, [this, page] { ShowPage(page); });
         addAction(view);
     }
 
@@ -199,14 +217,37 @@ TfrmMain::~TfrmMain()
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     // Keys typed anywhere in this window reach the window first.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isActiveWindow()
-        && static_cast<QWidget*>(watched)->window() == this && watched == QApplication::focusWidget())
+    const bool ours = watched->isWidgetType() && isActiveWindow()
+        && static_cast<QWidget*>(watched)->window() == this && watched == QApplication::focusWidget();
+    if (ours && event->type() == QEvent::ShortcutOverride && WindowShortcut(static_cast<QKeyEvent*>(event))) {
+        // The window takes the key itself: no control's own shortcut (an edit box's text
+        // undo) and no ambiguity with it.
+        event->accept();
+        return true;
+    }
+    if (ours && event->type() == QEvent::KeyPress)
         return HandleWindowKey(static_cast<QKeyEvent*>(event));
     return QMainWindow::eventFilter(watched, event);
 }
 
+QAction* TfrmMain::WindowShortcut(QKeyEvent* e) const
+{
+    if (!Document)
+        return nullptr;
+    const QKeySequence key(e->keyCombination());
+    for (const char* name : WindowFirstCommands)
+        if (QAction* a = Document->Document().Action(name); a && a->shortcut() == key)
+            return a;
+    return nullptr;
+}
+
 bool TfrmMain::HandleWindowKey(QKeyEvent* e)
 {
+    if (QAction* a = WindowShortcut(e)) {
+        if (a->isEnabled())
+            a->trigger();
+        return true;
+    }
     // The active page first, then the others.
     TMainPage* active = FPageList[static_cast<size_t>(ActivePage())];
     if (active->WindowKey(e))
@@ -221,8 +262,14 @@ bool TfrmMain::HandleWindowKey(QKeyEvent* e)
 bool TfrmMain::event(QEvent* e)
 {
     // The long hint of the control under the pointer goes to status panel 0.
+    // An error stays until the next status text: the empty tip of leaving a control does
+    // not wipe it.
     if (e->type() == QEvent::StatusTip) {
-        FStatusBar->SetPanelText(0, static_cast<QStatusTipEvent*>(e)->tip());
+        const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+        if (!tip.isEmpty() || !FErrorShown) {
+            FStatusBar->SetPanelText(0, tip);
+            FErrorShown = false;
+        }
         return true;
     }
     return QMainWindow::event(e);
@@ -340,6 +387,7 @@ TDocumentHost TfrmMain::DocumentHost()
     host.SetCurrentFile = [this](const QString& file) { SetCurrentFile(file); };
     host.SetCaption = [this](const QString& caption) { setWindowTitle(caption); };
     host.ShowMessage = [this](const QString& text) { ShowMessage(text); };
+    host.ShowError = [this](const QString& text) { ShowError(text); };
     host.Ask = [this](const QString& text, QMessageBox::StandardButtons buttons) { return AskWarning(text, buttons); };
     host.ChooseOpenFile = [this](const QString& folder) { return TOpenColorDialog::ChooseFile(this, folder); };
     host.SetBaseColor = [this](TColor c) { ColorWheel->SetSelectionColor(c); };
@@ -483,7 +531,9 @@ void TfrmMain::showEvent(QShowEvent* e)
 
 void TfrmMain::StartupTimerFired()
 {
-    ClearStatusMessage();
+    // An error met while starting stays readable until the next status text.
+    if (!FErrorShown)
+        ClearStatusMessage();
 }
 
 // ---- Pages and help -------------------------------------------------------------------
@@ -584,7 +634,10 @@ TStatusSettings TfrmMain::StatusSettings() const
 
 void TfrmMain::BuildStatusBar()
 {
-    const QFontMetrics fm(FStatusBar->font());
+    // The platform's status-bar font, condensed or smaller when the panels would not fit.
+    FStatusBar->setFont(FitStatusFont(StatusSettings(), TSideBar::BarWidth, MainPanelWidth,
+        QApplication::font("QStatusBar")));
+    const QFontMetrics fm(FStatusBar->PaintFont());
     FStatusBar->SetPanels(BuildStatusPanels(StatusSettings(), TSideBar::BarWidth,
         [&fm](const QString& s) { return fm.horizontalAdvance(s); }));
     ShowColorInfo(FStatusColor);
@@ -601,6 +654,7 @@ void TfrmMain::ShowColorInfo(TColor c)
 
 void TfrmMain::ShowError(const QString& message)
 {
+    FErrorShown = true;
     FStatusBar->SetPanelText(0, message);
     QApplication::beep();
 }
@@ -722,7 +776,7 @@ bool TfrmMain::SaveDocument()
         WriteDocument(CurrentFile);
         return true;
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, QStringLiteral("Tintora"), QString::fromLocal8Bit(e.what()));
+        ShowError(QString::fromLocal8Bit(e.what()));
         return false;
     }
 }
@@ -748,7 +802,7 @@ bool TfrmMain::SaveDocumentAs()
     try {
         WriteDocument(fileName);
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, QStringLiteral("Tintora"), QString::fromLocal8Bit(e.what()));
+        ShowError(QString::fromLocal8Bit(e.what()));
         return false;
     }
     Options.FilePathTSCfile = QFileInfo(fileName).absolutePath() + QLatin1Char('/');

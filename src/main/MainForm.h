@@ -18,6 +18,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QAction;
 class QButtonGroup;
 class QLabel;
 class QMenu;
@@ -174,6 +175,8 @@ private:
     void LoadFormulas();
     void CheckFileAssociation();
     bool HandleWindowKey(QKeyEvent* e);
+    // The command of a key the window takes before the focused control, or null.
+    QAction* WindowShortcut(QKeyEvent* e) const;
     void ComputeFolders();
     void CheckDisplayDepth();
     void OnSideBarItem(int group, int index);
@@ -197,4 +200,6 @@ private:
     TBackgroundTheme FTheme;
     TColor FStatusColor = 0;
     bool FFirstShowPending = true;
+    // Status panel 0 holds an error, kept until the next status text.
+    bool FErrorShown = false;
 };

@@ -129,7 +129,6 @@ TMatchingPage::TMatchingPage(TfrmMain& form)
     edHex = new QLineEdit(page);
     edHex->setObjectName(QStringLiteral("edHex"));
     edHex->setGeometry(80, 270, 70, 22);
-    edHex->setMaxLength(7);
     MakeLabel(page, QStringLiteral("He&x value:"), QRect(8, 273, 70, 16), edHex)->setObjectName(QStringLiteral("lblHex"));
     connect(edHex, &QLineEdit::editingFinished, this, &TMatchingPage::HexValueLeave);
 
@@ -285,9 +284,11 @@ void TMatchingPage::SetColorModel(TColorModel model)
 
 void TMatchingPage::EditValueLeave(int index)
 {
-    if (Updating)
-        return;
     QLineEdit* ed = edValue[index];
+    // Only an edited text is applied: re-applying a shown (rounded) value would move the
+    // base colour without any action of the user.
+    if (Updating || !ed->isModified())
+        return;
     const int v = EditValue(ed->text());
     if (ColorModel == cmRGB) {
         if (v < 0 || v > 255)
@@ -319,7 +320,7 @@ void TMatchingPage::EditValueLeave(int index)
 
 void TMatchingPage::HexValueLeave()
 {
-    if (Updating)
+    if (Updating || !edHex->isModified())
         return;
     try {
         ColorWheel->SetSelectionColor(HexToColor(edHex->text().trimmed(), HexFallbackColor));
@@ -448,7 +449,9 @@ void TMatchingPage::ApplySettings(const TMainSettings& s, const TSettingsLoad& l
     ColorWheel->SetSelectionColor(s.CurrentColor);
     ckOutline->setChecked(s.SwatchOutline);
     SetOutline(s.SwatchOutline);
-    Segments = s.Segments;
+    // A count the list does not offer keeps the default, so list and swatches agree.
+    if (s.Segments >= MinSegments && s.Segments <= MaxSegments)
+        Segments = s.Segments;
     cbColorWheel->setCurrentIndex(s.ColorWheel);
     SetWheelType(s.ColorWheel == 1);
 }

@@ -83,7 +83,9 @@ void TOpenColorDialog::PreviewFile(const QString& path)
     try {
         const TSchemeRead r = ReadScheme(path);
         if (!r.Report.Success) {
-            MessageLabel->setText(QString::fromLatin1(MsgParseFailed));
+            // The reader's own message says what is wrong with the file.
+            MessageLabel->setText(r.Report.Messages.isEmpty() ? QString::fromLatin1(MsgParseFailed)
+                                                              : r.Report.Messages.join(QLatin1Char('\n')));
             return;
         }
         SwatchGrid->SetColors(r.Colors);

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QSettings>
+#include <QTimer>
 
 TPaletteDocument::TPaletteDocument(TSwatchPalette* palette, QWidget* window, TDocumentHost host)
     : QObject(window)
@@ -59,8 +60,16 @@ TPaletteDocument::TPaletteDocument(TSwatchPalette* palette, QWidget* window, TDo
     connect(MakeAction("atnReplaceAllSwatches", QStringLiteral("Replace All Colors"), {}, nullptr),
         &QAction::triggered, this, [this] { AddAllColors(true); });
 
-    // "Paste Hex Color Value" follows what the clipboard holds.
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TPaletteDocument::UpdateActions);
+    // "Paste Hex Color Value" follows what the clipboard holds: read when it changes, when
+    // the program becomes active (another program may own the clipboard) and once the
+    // window is idle after start-up.
+    ClipboardText = [] { return QApplication::clipboard()->text(); };
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TPaletteDocument::UpdatePasteAction);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            UpdatePasteAction();
+    });
+    QTimer::singleShot(0, this, &TPaletteDocument::UpdatePasteAction);
 
     FReopenMenu = std::make_unique<QMenu>(QStringLiteral("&Reopen"));
     FReopenMenu->setObjectName(QStringLiteral("mnuReopen"));
@@ -111,7 +120,6 @@ void TPaletteDocument::UpdateActions()
     const bool matching = FHost.MatchingSelected && FHost.MatchingSelected() >= 0;
     const bool modified = FPalette->Modified();
     const bool hasFile = FHost.CurrentFile && !FHost.CurrentFile().isEmpty();
-    const QString clip = QApplication::clipboard()->text();
     const struct {
         const char* name;
         bool enabled;
@@ -121,7 +129,7 @@ void TPaletteDocument::UpdateActions()
         {"atnFileRevert", hasFile && modified},
         {"atnEditUndo", History.CanUndo()},
         {"atnEditRedo", History.CanRedo()},
-        {"atnEditPaste", CanPasteHexValue(clip)},
+        {"atnEditPaste", FPasteEnabled},
         {"atnPaletteActivate", selected > 0},
         {"atnPaletteDelete", selected > 0},
         {"atnPaletteClearAll", count > 0},
@@ -140,6 +148,13 @@ void TPaletteDocument::UpdateActions()
     for (const auto& r : rules)
         if (QAction* a = Action(r.name))
             a->setEnabled(r.enabled);
+}
+
+void TPaletteDocument::UpdatePasteAction()
+{
+    FPasteEnabled = ClipboardText && CanPasteHexValue(ClipboardText());
+    if (QAction* a = Action("atnEditPaste"))
+        a->setEnabled(FPasteEnabled);
 }
 
 // Settings -------------------------------------------------------------------------------

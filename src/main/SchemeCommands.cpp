@@ -12,6 +12,20 @@ QString DocumentCaptionFor(const QString& fileName)
     return fileName.isEmpty() ? caption : caption + QStringLiteral(" - ") + fileName;
 }
 
+void TPaletteDocument::RunSchemeCommand(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& e) {
+        const QString message = QString::fromLocal8Bit(e.what());
+        if (FHost.ShowError)
+            FHost.ShowError(message);
+        else if (FHost.ShowMessage)
+            FHost.ShowMessage(message);
+    }
+    UpdateActions();
+}
+
 bool TPaletteDocument::AskToSave(bool forNew)
 {
     if (FPalette->Count() == 0 || !FPalette->Modified())
@@ -32,78 +46,86 @@ bool TPaletteDocument::AskToSave(bool forNew)
 
 void TPaletteDocument::New()
 {
-    if (!AskToSave(true))
-        return;
-    if (FHost.ResetTestPatterns)
-        FHost.ResetTestPatterns();
-    {
-        TPaletteUpdate update(FPalette, Variations);
-        FPalette->Clear();
-        Variations->Clear();
-    }
-    FPalette->SetModified(false);
-    FHost.SetCurrentFile(QString());
-    FHost.SetCaption(DocumentCaptionFor(QString()));
-    UpdateActions();
+    RunSchemeCommand([&] {
+        if (!AskToSave(true))
+            return;
+        if (FHost.ResetTestPatterns)
+            FHost.ResetTestPatterns();
+        {
+            TPaletteUpdate update(FPalette, Variations);
+            FPalette->Clear();
+            Variations->Clear();
+        }
+        FPalette->SetModified(false);
+        FHost.SetCurrentFile(QString());
+        FHost.SetCaption(DocumentCaptionFor(QString()));
+    });
 }
 
 void TPaletteDocument::Open()
 {
-    if (!AskToSave(false))
-        return;
-    const QString file = FHost.ChooseOpenFile(FHost.FilePathTSCfile());
-    if (file.isEmpty())
-        return;
-    // The dialogs start in the chosen file's folder next time, whether it could be read or not.
-    struct TMoveFolder {
-        TDocumentHost& host;
-        QString folder;
-        ~TMoveFolder() { host.SetFilePathTSCfile(folder); }
-    } moveFolder{FHost, QFileInfo(file).absolutePath() + QLatin1Char('/')};
-    FHost.ReadSchemeFile(file);
-    UpdateActions();
+    RunSchemeCommand([&] {
+        if (!AskToSave(false))
+            return;
+        const QString file = FHost.ChooseOpenFile(FHost.FilePathTSCfile());
+        if (file.isEmpty())
+            return;
+        // The dialogs start in the chosen file's folder next time, whether it could be read or not.
+        struct TMoveFolder {
+            TDocumentHost& host;
+            QString folder;
+            ~TMoveFolder() { host.SetFilePathTSCfile(folder); }
+        } moveFolder{FHost, QFileInfo(file).absolutePath() + QLatin1Char('/')};
+        FHost.ReadSchemeFile(file);
+    });
 }
 
 void TPaletteDocument::Save()
 {
-    if (FPalette->Count() > 0)
-        FHost.SaveDocument();
+    RunSchemeCommand([&] {
+        if (FPalette->Count() > 0)
+            FHost.SaveDocument();
+    });
 }
 
 void TPaletteDocument::SaveAs()
 {
-    if (FPalette->Count() > 0)
-        FHost.SaveDocumentAs();
+    RunSchemeCommand([&] {
+        if (FPalette->Count() > 0)
+            FHost.SaveDocumentAs();
+    });
 }
 
 void TPaletteDocument::Revert()
 {
-    const QString file = FHost.CurrentFile();
-    if (file.isEmpty() || !FPalette->Modified())
-        return;
-    if (FHost.Ask(QString::fromLatin1(MsgRevert), QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
-        FHost.ReadSchemeFile(file);
-    UpdateActions();
+    RunSchemeCommand([&] {
+        const QString file = FHost.CurrentFile();
+        if (file.isEmpty() || !FPalette->Modified())
+            return;
+        if (FHost.Ask(QString::fromLatin1(MsgRevert), QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
+            FHost.ReadSchemeFile(file);
+    });
 }
 
 void TPaletteDocument::Reopen(int index)
 {
-    if (index < 0 || index >= RecentFiles.Count())
-        return;
-    const QString file = RecentFiles.Items(index);
-    const QString current = FHost.CurrentFile();
-    if (file != current) {
-        if (AskToSave(false))
-            FHost.ReadSchemeFile(file);
-    } else if (FPalette->Modified()) {
-        const QString text = QString::fromLatin1(MsgAlreadyOpen).arg(current) + QStringLiteral("\r\n")
-            + QString::fromLatin1(MsgRevertOpen);
-        if (FHost.Ask(text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
-            FHost.ReadSchemeFile(file);
-    } else {
-        FHost.ShowMessage(QString::fromLatin1(MsgAlreadyOpen).arg(current));
-    }
-    UpdateActions();
+    RunSchemeCommand([&] {
+        if (index < 0 || index >= RecentFiles.Count())
+            return;
+        const QString file = RecentFiles.Items(index);
+        const QString current = FHost.CurrentFile();
+        if (file != current) {
+            if (AskToSave(false))
+                FHost.ReadSchemeFile(file);
+        } else if (FPalette->Modified()) {
+            const QString text = QString::fromLatin1(MsgAlreadyOpen).arg(current) + QStringLiteral("\r\n")
+                + QString::fromLatin1(MsgRevertOpen);
+            if (FHost.Ask(text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
+                FHost.ReadSchemeFile(file);
+        } else {
+            FHost.ShowMessage(QString::fromLatin1(MsgAlreadyOpen).arg(current));
+        }
+    });
 }
 
 void TPaletteDocument::RebuildReopenMenu()

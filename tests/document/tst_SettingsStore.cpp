@@ -132,7 +132,9 @@ void TestSettingsStore::recentFilesGoOnTopOfHeldOnes_data()
     QTest::newRow("nothing held") << QStringList{} << QStringList{"A", "B", "C"} << QStringList{"C", "B", "A"};
     QTest::newRow("held keep their order") << QStringList{"X", "Y"} << QStringList{} << QStringList{"X", "Y"};
     QTest::newRow("stored above held") << QStringList{"X", "Y"} << QStringList{"A"} << QStringList{"A", "X", "Y"};
-    QTest::newRow("stored name moves up") << QStringList{"X", "Y"} << QStringList{"y"} << QStringList{"Y", "X"};
+    QTest::newRow("stored name moves up") << QStringList{"X", "Y"} << QStringList{"Y"} << QStringList{"Y", "X"};
+    // On a case-sensitive file system y and Y are two files.
+    QTest::newRow("another letter case") << QStringList{"X", "Y"} << QStringList{"y"} << QStringList{"y", "X", "Y"};
 }
 
 void TestSettingsStore::recentFilesGoOnTopOfHeldOnes()

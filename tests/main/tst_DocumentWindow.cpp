@@ -150,7 +150,7 @@ void TestDocumentWindow::failedSchemeCommandsShowTheirError()
     QCOMPARE(w->SwatchPalette->Colors().Colors(), (TColors{A, B}));
     QVERIFY(w->SwatchPalette->Modified());
     QVERIFY(doc.Action("atnEditUndo")->isEnabled());
-    QCOMPARE(doc.Action("atnFileRevert")->isEnabled(), command != QLatin1String("atnFileSave"));
+    QVERIFY(doc.Action("atnFileRevert")->isEnabled());
 }
 
 TINTORA_TEST_MAIN(TestDocumentWindow)

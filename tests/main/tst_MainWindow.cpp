@@ -13,7 +13,10 @@
 #include <QMenu>
 #include "SwatchPalette.h"
 #include <QSignalSpy>
+#include <QCursor>
 #include <QDir>
+#include <QScreen>
+#include <QStatusTipEvent>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -268,11 +271,19 @@ void TestMainWindow::startupErrorStaysReadable()
     QDir().rmdir(history);
     const QString message = w->StatusBar()->PanelText(0);
     QVERIFY2(message.contains(QLatin1String("History.chf")), qPrintable(message));
+    QCursor::setPos(w->screen()->geometry().bottomRight()); // no control's hint
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     // Well past the start-up timer, the message is still there.
     QTest::qWait(900);
     QCOMPARE(w->StatusBar()->PanelText(0), message);
+    // Leaving a control (an empty hint) keeps it; the next hint replaces it.
+    QStatusTipEvent leave{QString()};
+    QCoreApplication::sendEvent(w.get(), &leave);
+    QCOMPARE(w->StatusBar()->PanelText(0), message);
+    QStatusTipEvent hint{QStringLiteral("Recycle Bin")};
+    QCoreApplication::sendEvent(w.get(), &hint);
+    QCOMPARE(w->StatusBar()->PanelText(0), QStringLiteral("Recycle Bin"));
 }
 
 void TestMainWindow::statusPanelsFitTheWindow()
@@ -288,7 +299,7 @@ void TestMainWindow::statusPanelsFitTheWindow()
     for (int i = 0; i < 5; ++i) {
         w->ShowColorInfo(widest[i]);
         const QString text = bar->PanelText(2 + i);
-        QVERIFY2(fm.horizontalAdvance(text) <= bar->PanelRect(2 + i).width() - 4,
+        QVERIFY2(fm.horizontalAdvance(text) <= bar->TextRect(2 + i).width(),
             qPrintable(QStringLiteral("panel %1 cuts '%2'").arg(2 + i).arg(text)));
     }
     const QRect last = bar->PanelRect(7);
