@@ -11,10 +11,8 @@
 #include "ColorSelector.h"
 #include "ColorSwatches.h"
 #include "ColorWheel.h"
-#include "DefaultFormulas.h"
 #include "FormulaLocks.h"
 #include "HSLUtils.h"
-#include "SwatchPalette.h"
 #include "Variation.h"
 
 #include <QApplication>
@@ -23,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QToolButton>
 
