@@ -69,7 +69,8 @@ std::vector<TColor> NeedColors(const QStringList& args, TCliContext& ctx)
     if (!args.isEmpty() && args != QStringList{QStringLiteral("-")})
         return ParseColors(args);
     std::vector<TColor> colors;
-    if (ctx.in) {
+    // Without "-" a terminal is not waited on: no colours is a usage error there.
+    if (ctx.in && !(args.isEmpty() && ctx.inIsTerminal)) {
         while (!ctx.in->atEnd()) {
             const QStringList words = ctx.in->readLine().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
             const std::vector<TColor> line = ParseColors(words);

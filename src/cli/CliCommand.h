@@ -26,6 +26,8 @@ struct TCliContext {
     QTextStream& err;
     // Standard input, for colours not given on the command line; none: no input.
     QTextStream* in = nullptr;
+    // Standard input is a terminal: read it only when "-" asks for it.
+    bool inIsTerminal = false;
 };
 
 using TCliRun = int (*)(QStringList args, TCliContext& ctx);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -45,7 +46,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     QTextStream in(stdin);
-    TCliContext ctx{out, err, &in};
+    TCliContext ctx{out, err, &in, isatty(fileno(stdin)) != 0};
 
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("help")) {
         PrintUsage(args.isEmpty() ? err : out);
