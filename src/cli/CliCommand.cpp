@@ -2,6 +2,11 @@
 
 #include "ColorText.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cmath>
+
 std::vector<TCliCommand>& CliCommands()
 {
     static std::vector<TCliCommand> commands;
@@ -58,6 +63,32 @@ std::vector<TColor> ParseColors(const QStringList& args)
     return out;
 }
 
+std::vector<TColor> NeedColors(const QStringList& args, TCliContext& ctx)
+{
+    RejectOptions(args);
+    if (!args.isEmpty() && args != QStringList{QStringLiteral("-")})
+        return ParseColors(args);
+    std::vector<TColor> colors;
+    // Without "-" a terminal is not waited on: no colours is a usage error there.
+    if (ctx.in && !(args.isEmpty() && ctx.inIsTerminal)) {
+        while (!ctx.in->atEnd()) {
+            const QStringList words = ctx.in->readLine().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            const std::vector<TColor> line = ParseColors(words);
+            colors.insert(colors.end(), line.begin(), line.end());
+        }
+    }
+    if (colors.empty())
+        throw TUsageError("no colours given");
+    return colors;
+}
+
+void CheckReadable(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TCliFailure(QStringLiteral("cannot open '%1': %2").arg(fileName, file.errorString()).toStdString());
+}
+
 int ParseInt(const QString& text, const QString& what, int lo, int hi)
 {
     bool ok = false;
@@ -74,6 +105,16 @@ double ParseDouble(const QString& text, const QString& what)
     const double v = text.toDouble(&ok);
     if (!ok)
         throw TUsageError(QStringLiteral("%1 must be a number, not '%2'").arg(what, text).toStdString());
+    return v;
+}
+
+double ParseDouble(const QString& text, const QString& what, double lo, double hi)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v < lo || v > hi)
+        throw TUsageError(QStringLiteral("%1 must be a number from %2 to %3, not '%4'")
+                              .arg(what, Num(lo), Num(hi), text).toStdString());
     return v;
 }
 

@@ -24,6 +24,10 @@ struct TCliFailure : std::runtime_error {
 struct TCliContext {
     QTextStream& out;
     QTextStream& err;
+    // Standard input, for colours not given on the command line; none: no input.
+    QTextStream* in = nullptr;
+    // Standard input is a terminal: read it only when "-" asks for it.
+    bool inIsTerminal = false;
 };
 
 using TCliRun = int (*)(QStringList args, TCliContext& ctx);
@@ -52,9 +56,17 @@ void RejectOptions(const QStringList& args);
 // Parses hex colour text; a usage error naming the argument when it does not parse.
 TColor ParseColor(const QString& arg);
 std::vector<TColor> ParseColors(const QStringList& args);
+// The colours of a command: the arguments left (no options allowed), or, when none are
+// left or the only one is "-", the colours read from standard input (one or more per
+// line, blank-separated). A usage error when there are none.
+std::vector<TColor> NeedColors(const QStringList& args, TCliContext& ctx);
+// Fails with "cannot open 'FILE': REASON" when the file cannot be opened for reading.
+void CheckReadable(const QString& fileName);
 // An integer in [lo, hi]; a usage error naming the option otherwise.
 int ParseInt(const QString& text, const QString& what, int lo, int hi);
 double ParseDouble(const QString& text, const QString& what);
+// A finite number in [lo, hi]; a usage error naming the option otherwise.
+double ParseDouble(const QString& text, const QString& what, double lo, double hi);
 // Six upper-case hex digits.
 QString Hex(TColor c);
 // A double with 17 significant digits.

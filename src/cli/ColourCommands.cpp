@@ -28,21 +28,13 @@ constexpr TNamed VariationNames[] = {
 
 constexpr TNamed SortKeys[] = {{"hue", 0}, {"saturation", 1}, {"brightness", 2}};
 
-std::vector<TColor> NeedColors(const QStringList& args)
-{
-    RejectOptions(args);
-    if (args.isEmpty())
-        throw TUsageError("no colours given");
-    return ParseColors(args);
-}
-
 int RunConvert(QStringList args, TCliContext& ctx)
 {
     const auto format = static_cast<TColorValueFmt>(
         Lookup(FormatNames, TakeOption(args, QStringLiteral("--format"), QStringLiteral("hex")), "format"));
     const int style = ParseInt(TakeOption(args, QStringLiteral("--style"), QStringLiteral("0")),
         QStringLiteral("--style"), 0, 2);
-    for (TColor c : NeedColors(args))
+    for (TColor c : NeedColors(args, ctx))
         ctx.out << ColorValueText(format, style, c) << '\n';
     return 0;
 }
@@ -70,7 +62,7 @@ QJsonObject InfoObject(TColor c)
 int RunInfo(QStringList args, TCliContext& ctx)
 {
     const bool json = TakeFlag(args, QStringLiteral("--json"));
-    const auto colors = NeedColors(args);
+    const auto colors = NeedColors(args, ctx);
     if (json) {
         QJsonArray all;
         for (TColor c : colors)
@@ -108,9 +100,9 @@ int RunVary(QStringList args, TCliContext& ctx)
     if (kindText.isEmpty() || amountText.isEmpty())
         throw TUsageError("--kind and --amount are required");
     const auto kind = static_cast<TVariationType>(Lookup(VariationNames, kindText, "kind"));
-    const double t = ParseDouble(amountText, QStringLiteral("--amount"));
+    const double t = ParseDouble(amountText, QStringLiteral("--amount"), 0, 1);
     std::vector<TColor> out;
-    for (TColor c : NeedColors(args))
+    for (TColor c : NeedColors(args, ctx))
         out.push_back(VariationColor(c, kind, t));
     PrintColors(ctx, out);
     return 0;
@@ -120,7 +112,7 @@ int RunSort(QStringList args, TCliContext& ctx)
 {
     const int key = Lookup(SortKeys, TakeOption(args, QStringLiteral("--by"), QStringLiteral("hue")), "sort key");
     TRichColorList list;
-    for (TColor c : NeedColors(args))
+    for (TColor c : NeedColors(args, ctx))
         list.AddColor(c);
     list.Sort(key);
     PrintColors(ctx, list.Colors());
@@ -134,7 +126,7 @@ int RunSnap(QStringList args, TCliContext& ctx)
     if (safe == smart)
         throw TUsageError("give exactly one of --websafe and --websmart");
     std::vector<TColor> out;
-    for (TColor c : NeedColors(args))
+    for (TColor c : NeedColors(args, ctx))
         out.push_back(safe ? WebSafeColor(c) : WebSmartColor(c));
     PrintColors(ctx, out);
     return 0;

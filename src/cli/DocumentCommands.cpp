@@ -11,14 +11,6 @@ using namespace cli;
 
 namespace {
 
-std::vector<TColor> NeedColors(const QStringList& args)
-{
-    RejectOptions(args);
-    if (args.isEmpty())
-        throw TUsageError("no colours given");
-    return ParseColors(args);
-}
-
 // A read that did not succeed fails with the reader's messages.
 void Report(const TReadReport& report, bool ok)
 {
@@ -44,6 +36,7 @@ int RunScheme(QStringList args, TCliContext& ctx)
     if (action == QLatin1String("read")) {
         if (!args.isEmpty())
             throw TUsageError("read takes one file");
+        CheckReadable(file);
         TSchemeRead r = ReadScheme(file);
         if (r.Colors.size() > MaxPaletteSwatches)
             r.Colors.resize(MaxPaletteSwatches);
@@ -52,7 +45,7 @@ int RunScheme(QStringList args, TCliContext& ctx)
         return 0;
     }
     if (action == QLatin1String("write")) {
-        const std::vector<TColor> colors = NeedColors(args);
+        const std::vector<TColor> colors = NeedColors(args, ctx);
         if (colors.size() > MaxPaletteSwatches)
             throw TUsageError("a palette holds at most 16 colours");
         WriteScheme(file, colors);
@@ -66,6 +59,7 @@ int RunHistory(QStringList args, TCliContext& ctx)
     RejectOptions(args);
     if (args.size() != 2 || args[0] != QLatin1String("read"))
         throw TUsageError("give read FILE");
+    CheckReadable(args[1]);
     TColorHistory history;
     history.SetUndoSteps(200);
     const TReadReport report = history.LoadFromFile(args[1]);
@@ -83,7 +77,7 @@ int RunHistory(QStringList args, TCliContext& ctx)
 
 int RunDedupe(QStringList args, TCliContext& ctx)
 {
-    const std::vector<TColor> colors = NeedColors(args);
+    const std::vector<TColor> colors = NeedColors(args, ctx);
     PrintColors(ctx, Picked(colors, DuplicateFreeIndices(colors)));
     return 0;
 }
@@ -94,7 +88,7 @@ int RunSimilar(QStringList args, TCliContext& ctx)
     limits.Hue = ParseInt(TakeOption(args, QStringLiteral("--hue"), QString::number(limits.Hue)), QStringLiteral("--hue"), 0, 30);
     limits.Sat = ParseInt(TakeOption(args, QStringLiteral("--sat"), QString::number(limits.Sat)), QStringLiteral("--sat"), 0, 10);
     limits.Brt = ParseInt(TakeOption(args, QStringLiteral("--brt"), QString::number(limits.Brt)), QStringLiteral("--brt"), 0, 10);
-    const std::vector<TColor> colors = NeedColors(args);
+    const std::vector<TColor> colors = NeedColors(args, ctx);
     PrintColors(ctx, Picked(colors, DissimilarIndices(colors, limits)));
     return 0;
 }

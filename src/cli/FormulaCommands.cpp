@@ -29,6 +29,8 @@ constexpr TNamed VisionNames[] = {
 std::unique_ptr<TColorFormulaList> LoadFormulas(QStringList& args, TCliContext& ctx)
 {
     const QString file = TakeOption(args, QStringLiteral("--file"));
+    if (!file.isEmpty())
+        CheckReadable(file);
     auto list = std::make_unique<TColorFormulaList>();
     QStringList messages;
     const bool ok = file.isEmpty() ? list->LoadFromData(DefaultFormulaData(), false, &messages)
@@ -93,7 +95,7 @@ int RunHarmony(QStringList args, TCliContext& ctx)
 {
     const THSB base = TakeBase(args);
     const int segments = ParseInt(TakeOption(args, QStringLiteral("--segments"), QStringLiteral("12")),
-                                  QStringLiteral("--segments"), 3, 24);
+                                  QStringLiteral("--segments"), MinSegments, MaxSegments);
     const bool artistic = TakeArtistic(args);
     NoArguments(args);
     const TColorTransfer transfer;
@@ -135,11 +137,8 @@ int RunTransfer(QStringList args, TCliContext& ctx)
 int RunSimulate(QStringList args, TCliContext& ctx)
 {
     const auto vision = static_cast<TColorVisionType>(Lookup(VisionNames, TakeOption(args, QStringLiteral("--vision")), "vision"));
-    RejectOptions(args);
-    if (args.isEmpty())
-        throw TUsageError("no colours given");
     std::vector<TColor> out;
-    for (TColor c : ParseColors(args))
+    for (TColor c : NeedColors(args, ctx))
         out.push_back(SimulateColorVision(c, vision));
     PrintColors(ctx, out);
     return 0;
@@ -151,13 +150,15 @@ int RunFormulaFile(QStringList args, TCliContext& ctx)
     if (file.isEmpty())
         throw TUsageError("--check FILE is required");
     NoArguments(args);
+    CheckReadable(file);
     TColorFormulaList list;
     QStringList messages;
     const bool ok = list.LoadFromFile(file, false, &messages);
     for (const QString& m : messages)
         ctx.err << m << '\n';
     ctx.out << list.Count() << " formulas read\n";
-    return ok ? 0 : 1;
+    // A file without a single readable formula is of no use to the program.
+    return ok && list.Count() > 0 ? 0 : 1;
 }
 
 const TCliRegistrar formulasCmd({"formulas", "[--file F.cff]", RunFormulas});

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -44,7 +45,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    TCliContext ctx{out, err};
+    QTextStream in(stdin);
+    TCliContext ctx{out, err, &in, isatty(fileno(stdin)) != 0};
 
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("help")) {
         PrintUsage(args.isEmpty() ? err : out);

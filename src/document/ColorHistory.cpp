@@ -66,8 +66,10 @@ void TColorHistory::Clear()
 
 void TColorHistory::SetPosition(int value)
 {
-    // A stored position outside the entries read so far names the nearest one that exists.
-    FPosition = std::clamp(value, -1, Count() - 1);
+    // A stored position outside the entries read so far names the nearest one that exists;
+    // -1 only stands for an empty history (below 0 with entries, the next change would
+    // drop them all).
+    FPosition = Count() == 0 ? -1 : std::clamp(value, 0, Count() - 1);
 }
 
 namespace {

@@ -9,7 +9,7 @@ void TRecentFiles::Add(const QString& fileName)
         return;
     qsizetype at = -1;
     for (qsizetype i = 0; i < FItems.size() && at < 0; ++i)
-        if (FItems[i].compare(fileName, Qt::CaseInsensitive) == 0)
+        if (FItems[i].compare(fileName, FileNameCase) == 0)
             at = i;
     if (at < 0) {
         FItems.prepend(fileName);

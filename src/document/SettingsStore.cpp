@@ -184,13 +184,23 @@ std::array<TColor, TestPatternColorCount> DefaultTestPatternColors()
     return grays;
 }
 
-TMainSettings DefaultMainSettings(const QString& appDir)
+QString UserDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
+}
+
+void SetDefaultFolders(TMainOptions& o, const QString& dataDir)
+{
+    o.FilePathTSCfile = dataDir + QStringLiteral("Palettes/");
+    o.FilePathFormulas = dataDir + QStringLiteral("Formulas/");
+    o.FilePathExport = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/');
+}
+
+TMainSettings DefaultMainSettings(const QString& appDir, const QString& dataDir)
 {
     TMainSettings s;
     s.AppDir = appDir;
-    s.FilePathTSCfile = appDir + QStringLiteral("Palettes/");
-    s.FilePathFormulas = appDir + QStringLiteral("Formulas/");
-    s.FilePathExport = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/');
+    SetDefaultFolders(s, dataDir);
     return s;
 }
 

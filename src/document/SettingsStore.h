@@ -82,9 +82,15 @@ struct TMainSettings : TMainOptions {
         TTestPatternSettings{1}, TTestPatternSettings{2}, TTestPatternSettings{3}, TTestPatternSettings{5}};
 };
 
-// Initial values with the folders that depend on the program folder (`appDir`, with a
-// trailing separator) and the user's documents folder.
-TMainSettings DefaultMainSettings(const QString& appDir);
+// The user's folder for files the program writes (its data folder), with a trailing
+// separator. The program's own folder is read-only once installed.
+QString UserDataFolder();
+// The initial folders: palettes and formulas in the data folder `dataDir` (with a
+// trailing separator), exports in the user's documents folder.
+void SetDefaultFolders(TMainOptions& o, const QString& dataDir);
+// Initial values with the program folder `appDir` and the default folders in the data
+// folder `dataDir` (both with a trailing separator).
+TMainSettings DefaultMainSettings(const QString& appDir, const QString& dataDir = UserDataFolder());
 
 // What reading found, for the window's follow-up work.
 struct TSettingsLoad {

@@ -20,7 +20,7 @@ TReadReport ReadXmlFile(const QString& fileName, const std::function<void(QXmlSt
         throw EFileError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
     TReadReport report;
     if (data.size() > MaxXmlFileSize) {
-        report.Messages << QString::fromLatin1(MsgParseFailed);
+        report.Messages << QString::fromLatin1(MsgFileTooLarge).arg(fileName).arg(MaxXmlFileSize / (1024 * 1024));
         return report;
     }
 

@@ -25,6 +25,8 @@ struct TReadReport {
 
 // Messages of the readers.
 inline const char* const MsgParseFailed = "Parse failed!";
+// A file over MaxXmlFileSize: the file name and the limit in MB.
+inline const char* const MsgFileTooLarge = "%1 is larger than %2 MB";
 inline const char* const MsgColorDefinition = "File error: could not read color definition.";
 
 // Puts the beep and "File error: could not read color definition." before the report's

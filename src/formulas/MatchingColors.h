@@ -9,6 +9,11 @@
 
 #include <vector>
 
+// The segment counts of the harmonies mode: the segment list offers every count in
+// between, and a count outside them is never used.
+constexpr int MinSegments = 3;
+constexpr int MaxSegments = 24;
+
 // Harmony mode: `segments` colours evenly spaced in hue around the standard base, in
 // swatch order (swatch 0 is the base). On the artistic wheel the spacing is in artistic
 // angles and the base steers the compression of brightness above 1.

@@ -1,4 +1,5 @@
 #include "BackgroundTheme.h"
+#include "ViewPaint.h"
 
 #include "HSLUtils.h"
 #include "Variation.h"
@@ -55,7 +56,7 @@ QImage CustomBgGlyph(TColor c)
     const TColor fill = c == clWhite ? RGB(254, 254, 254) : c;
     QPainter p(&img);
     p.setPen(QPen(Qt::black, 1));
-    p.setBrush(QColor(GetRValue(fill), GetGValue(fill), GetBValue(fill)));
+    p.setBrush(ToQColor(fill));
     // A rectangle from (1, 1) to (15, 15), right and bottom edges excluded.
     p.drawRect(1, 1, 13, 13);
     return img;

@@ -1,4 +1,5 @@
 #include "ColorDragObj.h"
+#include "ViewPaint.h"
 
 #include "PaletteDocument.h"
 #include "SwatchPalette.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int DragImageSize = 22;
 constexpr qint64 DragDelayMs = 20;
 
-QColor Q(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 // The cursor of an accepted drag of several colours with Ctrl held: an arrow over a stack
 // of items.
@@ -54,7 +54,7 @@ QPixmap TColorDragCtrlObject::DragImage() const
     QPixmap pm(DragImageSize, DragImageSize);
     QPainter p(&pm);
     p.setPen(Qt::black);
-    p.setBrush(Q(Color));
+    p.setBrush(ToQColor(Color));
     p.drawRect(0, 0, DragImageSize - 1, DragImageSize - 1);
     return pm;
 }

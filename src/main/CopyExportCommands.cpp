@@ -4,6 +4,7 @@
 #include "ColorSwatches.h"
 #include "CopySpecial.h"
 #include "MainForm.h"
+#include "MatchingPage.h"
 #include "Polygon.h"
 #include "SwatchPalette.h"
 #include "WebColorSource.h"
@@ -52,12 +53,12 @@ TCopyExportCommands::TCopyExportCommands(TfrmMain& form)
     });
     AddAction("atnPaletteCopyAllSwatces", "Copy All Swatces", [this] { CopyAllSwatches(); });
     AddAction("atnSwatchesCopyColorValue", "Copy Color Value", [this] {
-        if (F.ColorSwatches->SelectedIndex() >= 0)
-            F.CopyColorValue(F.ColorSwatches->SwatchColor(F.ColorSwatches->SelectedIndex()));
+        if (F.Matching()->ColorSwatches->SelectedIndex() >= 0)
+            F.CopyColorValue(F.Matching()->ColorSwatches->SwatchColor(F.Matching()->ColorSwatches->SelectedIndex()));
     });
     AddAction("atnSwatchesCopySwatch", "Copy Swatch", [this] {
-        if (F.ColorSwatches->SelectedIndex() >= 0)
-            CopySwatch(F.ColorSwatches->SwatchColor(F.ColorSwatches->SelectedIndex()));
+        if (F.Matching()->ColorSwatches->SelectedIndex() >= 0)
+            CopySwatch(F.Matching()->ColorSwatches->SwatchColor(F.Matching()->ColorSwatches->SelectedIndex()));
     });
     AddAction("atnSwatchesCopyBitmap", "Copy Formula as Bitmap", [this] { CopyFormulaBitmap(); });
     AddAction("atnStatusBarCopySwatch", "Copy Swatch", [this] { CopySwatch(F.BaseColor()); });
@@ -69,7 +70,7 @@ TCopyExportCommands::TCopyExportCommands(TfrmMain& form)
     };
     FProviders[skBaseColor] = [this](TSourceInfo&, TRichColorList& colors) { colors.AddColor(F.BaseColor()); };
     FProviders[skFormula] = [this](TSourceInfo&, TRichColorList& colors) {
-        TColorSwatches* swatches = F.ColorSwatches;
+        TColorSwatches* swatches = F.Matching()->ColorSwatches;
         const int n = swatches->Swatches().Count();
         for (int i = 0; i < n; ++i)
             colors.AddColor(swatches->SwatchColor(i));
@@ -120,7 +121,7 @@ void TCopyExportCommands::UpdateActions()
     Action("atnPaletteCopyColorValue")->setEnabled(selected);
     Action("atnPaletteCopySwatch")->setEnabled(selected);
     Action("atnPaletteCopyAllSwatces")->setEnabled(F.SwatchPalette->Count() > 0);
-    const bool matching = F.ColorSwatches->SelectedIndex() >= 0;
+    const bool matching = F.Matching()->ColorSwatches->SelectedIndex() >= 0;
     Action("atnSwatchesCopyColorValue")->setEnabled(matching);
     Action("atnSwatchesCopySwatch")->setEnabled(matching);
 }
@@ -155,8 +156,8 @@ void TCopyExportCommands::RunCopySpecial(bool exporting)
     dialog.SetMode(exporting ? TfrmCopySpecial::mdExport : TfrmCopySpecial::mdCopy);
     if (exporting) {
         dialog.TemplateFolder = F.ConfigDir;
-        if (!F.FilePathExport.isEmpty())
-            dialog.ExportFolder = F.FilePathExport;
+        if (!F.Options.FilePathExport.isEmpty())
+            dialog.ExportFolder = F.Options.FilePathExport;
     }
     dialog.ClearSources();
     for (const TMainSource& s : MainSources)
@@ -169,7 +170,7 @@ void TCopyExportCommands::RunCopySpecial(bool exporting)
     dialog.AddMetafilePicture = AddMetafilePicture;
     const int result = DialogHook ? DialogHook(dialog) : dialog.exec();
     if (exporting && result == QDialog::Accepted)
-        F.FilePathExport = dialog.ExportFolder;
+        F.Options.FilePathExport = dialog.ExportFolder;
     F.CopySwatchOptions[0] = dialog.SwatchSize();
     F.CopySwatchOptions[1] = dialog.SwatchSpace();
     F.CopySwatchOptions[2] = dialog.SwatchColumns();
@@ -177,20 +178,20 @@ void TCopyExportCommands::RunCopySpecial(bool exporting)
 
 void TCopyExportCommands::CopySwatch(TColor c)
 {
-    PutOnClipboard(SwatchMimeData(c, F.SwatchSize, F.ShowSwatchLabel, F.SwatchLabelFormat, AddMetafilePicture));
+    PutOnClipboard(SwatchMimeData(c, F.Options.SwatchSize, F.Options.ShowSwatchLabel, F.Options.SwatchLabelFormat, AddMetafilePicture));
 }
 
 void TCopyExportCommands::CopyAllSwatches()
 {
     if (F.SwatchPalette->Count() == 0)
         return;
-    PutOnClipboard(SwatchStripMimeData(F.SwatchPalette->Colors(), F.SwatchSize, F.ShowSwatchLabel, F.SwatchLabelFormat,
+    PutOnClipboard(SwatchStripMimeData(F.SwatchPalette->Colors(), F.Options.SwatchSize, F.Options.ShowSwatchLabel, F.Options.SwatchLabelFormat,
         AddMetafilePicture));
 }
 
 void TCopyExportCommands::CopyFormulaBitmap()
 {
-    QImage picture(F.ColorSwatches->size(), QImage::Format_RGB32);
-    F.ColorSwatches->DrawTo(picture);
+    QImage picture(F.Matching()->ColorSwatches->size(), QImage::Format_RGB32);
+    F.Matching()->ColorSwatches->DrawTo(picture);
     QApplication::clipboard()->setImage(picture);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The palette document in the main window: creates the document, its commands, the drag
-// and drop, and moves the window's state to and from the settings store at start and exit.
+// The palette document of the main window: creates the palette document with its
+// commands, and moves the window's state to and from the settings store at start and
+// exit. It knows the window only through TDocumentWindow: the window and its pages
+// capture and apply their own values, so the document depends on none of their controls.
 
 #include "SettingsStore.h"
 
@@ -8,41 +10,47 @@
 
 #include <memory>
 
-class QAction;
-class QMenu;
-class TColorDragDrop;
+class QWidget;
 class TPaletteDocument;
-class TfrmMain;
+class TSwatchPalette;
+struct TDocumentHost;
+
+// What the window offers the document for the settings.
+class TDocumentWindow {
+public:
+    virtual ~TDocumentWindow() = default;
+    // Writes the values of the window and its pages into `s`.
+    virtual void CaptureSettings(TMainSettings& s) const = 0;
+    // Takes the values read at start-up.
+    virtual void ApplySettings(const TMainSettings& s, const TSettingsLoad& load) = 0;
+};
 
 class TMainDocument : public QObject {
     Q_OBJECT
 public:
-    explicit TMainDocument(TfrmMain& form);
+    // `owner` parents the commands; `historyFile` is where the undo history is kept.
+    TMainDocument(TSwatchPalette* palette, QWidget* owner, TDocumentHost host, TDocumentWindow& window,
+        const QString& historyFile);
     ~TMainDocument() override;
 
     TPaletteDocument& Document() const { return *FDocument; }
-    TColorDragDrop& DragDrop() const { return *FDragDrop; }
-    QString HistoryFile() const;
+    QString HistoryFile() const { return FHistoryFile; }
+    // The values as read at start-up (and captured again at exit).
+    const TMainSettings& Stored() const { return FStored; }
 
-    // Start-up: the settings (then the file association check) before the window's
-    // later steps, and what follows the formula list (saved formula, history file).
+    // Start-up: reads the store and hands the values to the window.
     void LoadSettings();
-    void FinishStartup();
+    // Loads the undo history file when it exists; throws when it cannot be read.
+    void LoadHistory();
     // Exit: the settings and then the history file.
     void SaveSettings();
     // A scheme was opened or saved under this name.
     void FileUsed(const QString& fileName);
 
 private:
-    TMainSettings Capture() const;
-    void Apply(const TMainSettings& s, const TSettingsLoad& load);
-    void CheckFileAssociation();
-    void BuildPaletteMenu();
-
-    TfrmMain& F;
+    TDocumentWindow& FWindow;
     std::unique_ptr<TPaletteDocument> FDocument;
-    TColorDragDrop* FDragDrop = nullptr;
-    // The values of parts that keep them outside the window, as read, so they survive.
+    QString FHistoryFile;
+    // The values as read, so values no part captures survive to the next exit.
     TMainSettings FStored;
-    QMenu* FPaletteMenu = nullptr;
 };

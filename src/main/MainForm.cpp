@@ -1,12 +1,19 @@
 #include "MainForm.h"
 
 #include "MainDocument.h"
+#include "MainPage.h"
+#include "MatchingPage.h"
 #include "CopyExportCommands.h"
 #include "PaletteDocument.h"
 
 #include "Application.h"
+#include "ColorDragObj.h"
+#include "FileAssociation.h"
+#include "OpenColorDialog.h"
+#include "ViewPaint.h"
 #include "ColorSelector.h"
 #include "CommandLine.h"
+#include "DefaultFormulas.h"
 #include "ColorSwatches.h"
 #include "ColorWheel.h"
 #include "SchemeFile.h"
@@ -47,8 +54,6 @@ namespace {
 
 constexpr int StartupTimerMs = 500;
 constexpr TColor InitialBaseColor = RGB(255, 204, 51);
-// The caption of a document window: "Tintora 2", or with " - " and the file's path.
-const QString DocumentCaption = QStringLiteral("Tintora 2");
 
 struct TSideBarGroup {
     const char* caption;
@@ -65,10 +70,26 @@ constexpr TSideBarGroup SideBarGroups[] = {
 constexpr TfrmMain::TPage WorkPages[] = {TfrmMain::pgColorSelector, TfrmMain::pgVariations,
     TfrmMain::pgBlender, TfrmMain::pgTestPatterns};
 
+// The view commands: F2 .. F5 show the work pages (F6, the composer, is a window of its own).
+struct TViewCommand {
+    const char* name;
+    const char* caption;
+    Qt::Key key;
+    TfrmMain::TPage page;
+};
+constexpr TViewCommand ViewCommands[] = {
+    {"stnViewSelectColor", "Matching Colors", Qt::Key_F2, TfrmMain::pgColorSelector},
+    {"atnViewColorVariations", "Color Variations", Qt::Key_F3, TfrmMain::pgVariations},
+    {"atnViewTestPattern", "Test Pattern", Qt::Key_F4, TfrmMain::pgTestPatterns},
+    {"atnViewColorBlender", "Color Blender", Qt::Key_F5, TfrmMain::pgBlender},
+};
+
+// Commands whose keys go to the window even while a control that knows the same key has
+// the focus: undo and redo act on the palette, not on an edit box's text.
+constexpr const char* WindowFirstCommands[] = {"atnEditUndo", "atnEditRedo"};
+
 // The help context of each item of the "Help" group.
 constexpr int HelpContexts[] = {hcWhyTintora, hcUserInterface, hcGettingStarted, hcQuickTips, hcAboutColor};
-
-QColor Q(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& hint, int x)
 {
@@ -123,20 +144,20 @@ TfrmMain::TfrmMain(QWidget* parent)
         FSideBar->AddGroup(QString::fromLatin1(g.caption), items);
     }
     connect(FSideBar, &TSideBar::ItemClicked, this, &TfrmMain::OnSideBarItem);
-    // F2 .. F5 show the work pages as the first group's items do.
-    for (int i = 0; i < static_cast<int>(std::size(WorkPages)); ++i) {
-        auto* view = new QAction(FSideBar->Item(0, i)->text(), this);
-        view->setObjectName(QStringLiteral("atnView%1").arg(i + 1));
-        view->setShortcut(QKeySequence(Qt::Key_F2 + i));
+    for (const TViewCommand& v : ViewCommands) {
+        auto* view = new QAction(QString::fromLatin1(v.caption), this);
+        view->setObjectName(QLatin1String(v.name));
+        view->setShortcut(QKeySequence(v.key));
         view->setShortcutContext(Qt::WindowShortcut);
-        connect(view, &QAction::triggered, this, [this, i] { ShowPage(WorkPages[i]); });
+        const TPage page = v.page;
+        connect(view, &QAction::triggered, this, [this, page] { ShowPage(page); });
         addAction(view);
     }
 
     FPages = new QStackedWidget(mainPanel);
     FPages->setObjectName(QStringLiteral("PageControl"));
     FPages->setGeometry(TSideBar::BarWidth, 0, MainPanelWidth - TSideBar::BarWidth, MainPanelHeight);
-    CreatePages(FPages);
+    CreatePages();
 
     FStatusBar = new TStatusBar(central);
     FStatusBar->setGeometry(0, TopPanelHeight + MainPanelHeight, MainPanelWidth, TStatusBar::BarHeight);
@@ -145,26 +166,40 @@ TfrmMain::TfrmMain(QWidget* parent)
     setFixedSize(sizeHint());
 
     // Start-up, in order: defaults, background, colour model and wheel type, folders,
-    // display check, segments, status bar, formulas.
+    // settings and file association, display check, segments, status bar, formulas,
+    // history, background.
     ColorWheel->SetSelectionColor(InitialBaseColor);
     SetCustomBgColor(DefaultCustomBgColor);
     ApplyBackground();
     ShowPage(pgColorSelector);
-    SetColorModel(cmHSB);
+    FMatching->SetColorModel(cmHSB);
     SetWheelType(true);
     Version = ProgramVersion();
     ComputeFolders();
-    Document = std::make_unique<TMainDocument>(*this);
+    Document = std::make_unique<TMainDocument>(SwatchPalette, this, DocumentHost(), *this,
+        DataDir + QStringLiteral("History.chf"));
+    ConnectDocument();
     Document->LoadSettings();
+    CheckFileAssociation();
     CopyExport = std::make_unique<TCopyExportCommands>(*this);
     CheckDisplayDepth();
-    SetSegments(Segments);
+    FMatching->SetSegments(FMatching->Segments);
     BuildStatusBar();
     LoadFormulas();
     FillFormulaList();
+    FMatching->SelectStoredFormula();
     ApplyFormulaSelection();
-    Document->FinishStartup();
+    if (Options.SaveHistoryOnExit) {
+        try {
+            Document->LoadHistory();
+        } catch (const std::exception& e) {
+            ShowError(QString::fromLocal8Bit(e.what()));
+        }
+    }
     // A stored background other than the standard one is applied with the stored values.
+    if (BackgroundMode != bmStandard)
+        ApplyBackground();
+    Document->Document().UpdateActions();
     ShowColorInfo(BaseColor());
     qApp->installEventFilter(this);
     new TWindowCycle(this);
@@ -175,27 +210,68 @@ TfrmMain::~TfrmMain()
     Document->SaveSettings();
     TApplication::SetErrorHandler({});
     qApp->removeEventFilter(this);
-    // The edit boxes lose the focus while the children are destroyed; their leave
+    // The pages' edit boxes lose the focus while the children are destroyed; their leave
     // handling must not run on a window that is going away.
-    for (QLineEdit* ed : edValue)
-        ed->disconnect(this);
-    edHex->disconnect(this);
+    for (QLineEdit* ed : findChildren<QLineEdit*>())
+        ed->disconnect();
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     // Keys typed anywhere in this window reach the window first.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isActiveWindow()
-        && static_cast<QWidget*>(watched)->window() == this && watched == QApplication::focusWidget())
+    const bool ours = watched->isWidgetType() && isActiveWindow()
+        && static_cast<QWidget*>(watched)->window() == this && watched == QApplication::focusWidget();
+    if (ours && event->type() == QEvent::ShortcutOverride && WindowShortcut(static_cast<QKeyEvent*>(event))) {
+        // The window takes the key itself: no control's own shortcut (an edit box's text
+        // undo) and no ambiguity with it.
+        event->accept();
+        return true;
+    }
+    if (ours && event->type() == QEvent::KeyPress)
         return HandleWindowKey(static_cast<QKeyEvent*>(event));
     return QMainWindow::eventFilter(watched, event);
+}
+
+QAction* TfrmMain::WindowShortcut(QKeyEvent* e) const
+{
+    if (!Document)
+        return nullptr;
+    const QKeySequence key(e->keyCombination());
+    for (const char* name : WindowFirstCommands)
+        if (QAction* a = Document->Document().Action(name); a && a->shortcut() == key)
+            return a;
+    return nullptr;
+}
+
+bool TfrmMain::HandleWindowKey(QKeyEvent* e)
+{
+    if (QAction* a = WindowShortcut(e)) {
+        if (a->isEnabled())
+            a->trigger();
+        return true;
+    }
+    // The active page first, then the others.
+    TMainPage* active = FPageList[static_cast<size_t>(ActivePage())];
+    if (active->WindowKey(e))
+        return true;
+    for (TMainPage* page : FPageList)
+        if (page != active && page->WindowKey(e))
+            return true;
+    // Enter is always consumed by the window.
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
 bool TfrmMain::event(QEvent* e)
 {
     // The long hint of the control under the pointer goes to status panel 0.
+    // An error stays until the next status text: the empty tip of leaving a control does
+    // not wipe it.
     if (e->type() == QEvent::StatusTip) {
-        FStatusBar->SetPanelText(0, static_cast<QStatusTipEvent*>(e)->tip());
+        const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+        if (!tip.isEmpty() || !FErrorShown) {
+            FStatusBar->SetPanelText(0, tip);
+            FErrorShown = false;
+        }
         return true;
     }
     return QMainWindow::event(e);
@@ -280,25 +356,143 @@ void TfrmMain::CreateTopPanel(QWidget* top)
     SwatchPalette->OnMouseLeave = [this](TSwatchPalette*, int, int) { ShowColorInfo(BaseColor()); };
 }
 
-void TfrmMain::CreatePages(QWidget* area)
+TMainPage* TfrmMain::CreatePage(TPage page)
 {
-    const struct {
-        const char* name;
-        const char* caption;
-    } pages[] = {
-        {"tsColorSelector", ""},
-        {"tsTestPatterns", "Test Patterns"},
-        {"tsVariations", "Variations"},
-        {"tsBlender", "Blend"},
+    switch (page) {
+    case pgColorSelector: return FMatching = new TMatchingPage(*this);
+    case pgTestPatterns: return new TMainPage(*this, QStringLiteral("tsTestPatterns"), QStringLiteral("Test Patterns"));
+    case pgVariations: return new TMainPage(*this, QStringLiteral("tsVariations"), QStringLiteral("Variations"));
+    case pgBlender: return new TMainPage(*this, QStringLiteral("tsBlender"), QStringLiteral("Blend"));
+    }
+    return nullptr;
+}
+
+void TfrmMain::CreatePages()
+{
+    for (TPage page : {pgColorSelector, pgTestPatterns, pgVariations, pgBlender}) {
+        TMainPage* p = CreatePage(page);
+        FPages->addWidget(p);
+        FPageList.push_back(p);
+    }
+    ColorWheel = FMatching->ColorWheel;
+}
+
+TDocumentHost TfrmMain::DocumentHost()
+{
+    TDocumentHost host;
+    host.CurrentFile = [this] { return CurrentFile; };
+    host.FilePathTSCfile = [this] { return Options.FilePathTSCfile; };
+    host.SetFilePathTSCfile = [this](const QString& folder) { Options.FilePathTSCfile = folder; };
+    host.ReadSchemeFile = [this](const QString& file) { return ReadSchemeFile(file); };
+    host.SaveDocument = [this] { return SaveDocument(); };
+    host.SaveDocumentAs = [this] { return SaveDocumentAs(); };
+    host.SetCurrentFile = [this](const QString& file) { SetCurrentFile(file); };
+    host.SetCaption = [this](const QString& caption) { setWindowTitle(caption); };
+    host.ShowMessage = [this](const QString& text) { ShowMessage(text); };
+    host.ShowError = [this](const QString& text) { ShowError(text); };
+    host.Ask = [this](const QString& text, QMessageBox::StandardButtons buttons) { return AskWarning(text, buttons); };
+    host.ChooseOpenFile = [this](const QString& folder) { return TOpenColorDialog::ChooseFile(this, folder); };
+    host.SetBaseColor = [this](TColor c) { ColorWheel->SetSelectionColor(c); };
+    host.MatchingColors = [this] {
+        std::vector<TColor> colors;
+        for (int i = 0; i < FMatching->ColorSwatches->SwatchCount(); ++i)
+            colors.push_back(FMatching->ColorSwatches->SwatchColor(i));
+        return colors;
     };
-    for (const auto& pg : pages) {
-        auto* page = new QWidget(area);
-        if (FPages->count() == 0)
-            CreateMatchingPage(page);
-        page->setObjectName(QString::fromLatin1(pg.name));
-        page->setWindowTitle(QString::fromLatin1(pg.caption));
-        page->setAutoFillBackground(true);
-        static_cast<QStackedWidget*>(area)->addWidget(page);
+    host.MatchingSelected = [this] { return FMatching->ColorSwatches->SelectedIndex(); };
+    return host;
+}
+
+void TfrmMain::ConnectDocument()
+{
+    TPaletteDocument& doc = Document->Document();
+    FDragDrop = new TColorDragDrop(this);
+    FDragDrop->AddPalette(SwatchPalette, &doc);
+    FDragDrop->AddRecycleBin(pbxRecycleBin);
+    for (TMainPage* page : FPageList)
+        page->AttachDocument(doc, *FDragDrop);
+    CreatePaletteMenu();
+}
+
+void TfrmMain::CreatePaletteMenu()
+{
+    TPaletteDocument& d = Document->Document();
+    FPaletteMenu = new QMenu(this);
+    FPaletteMenu->setObjectName(QStringLiteral("popPalette"));
+    FPaletteMenu->addAction(d.Action("atnPaletteActivate"));
+    FPaletteMenu->addSeparator();
+    for (const char* name : {"atnPaletteDelete", "atnPaletteClearAll", "atnClearFromCurrent"})
+        FPaletteMenu->addAction(d.Action(name));
+    FPaletteMenu->addSeparator();
+    QMenu* sort = FPaletteMenu->addMenu(QStringLiteral("Sort Colors"));
+    for (const char* name : {"atnPaletteSortHue", "atnPaletteSortSat", "atnPaletteSortBrt"})
+        sort->addAction(d.Action(name));
+    for (const char* name : {"atnMakeWebSafe", "atnMakeWebSmart", "atnPaletteRemoveDuplicateColors",
+             "atnPaletteRemoveSimilarColors"})
+        FPaletteMenu->addAction(d.Action(name));
+    SwatchPalette->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FPaletteMenu, &QMenu::aboutToShow, &d, &TPaletteDocument::UpdateActions);
+    connect(SwatchPalette, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        Document->Document().UpdateActions();
+        FPaletteMenu->popup(SwatchPalette->mapToGlobal(pos));
+    });
+}
+
+void TfrmMain::CaptureSettings(TMainSettings& s) const
+{
+    static_cast<TMainOptions&>(s) = Options;
+    s.AppDir = AppDir;
+    s.BackgroundColor = BackgroundMode;
+    s.CustomBgColor = CustomBgColor;
+    for (const TMainPage* page : FPageList)
+        page->CaptureSettings(s);
+}
+
+void TfrmMain::ApplySettings(const TMainSettings& s, const TSettingsLoad& load)
+{
+    Options = s;
+    for (TMainPage* page : FPageList)
+        page->ApplySettings(s, load);
+    if (!load.DesktopRead)
+        return;
+    SetCustomBgColor(s.CustomBgColor);
+    BackgroundMode = s.BackgroundColor;
+    if (QAbstractButton* b = BackgroundButton(s.BackgroundColor == bmStandard ? bmStandard : bmCustom))
+        b->setChecked(true);
+}
+
+void TfrmMain::CheckFileAssociation()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    switch (::CheckFileAssociation(AssociatedProgram(QStringLiteral(".tsc")), program, Options.WarnDefaultApp)) {
+    case TAssociationStep::Register:
+        RegisterFileType(program);
+        break;
+    case TAssociationStep::Ask: {
+        bool dontShowAgain = false;
+        const QMessageBox::StandardButton answer = AskWarning(QString::fromLatin1(MsgMakeDefaultApp),
+            QMessageBox::Yes | QMessageBox::No, &dontShowAgain);
+        if (answer == QMessageBox::Yes)
+            RegisterFileType(program);
+        Options.WarnDefaultApp = !dontShowAgain;
+        break;
+    }
+    case TAssociationStep::Nothing:
+        break;
+    }
+}
+
+void TfrmMain::LoadFormulas()
+{
+    // A missing installed formula file is written from the built-in set first.
+    try {
+        const QString fileName = InstallDefaultFormulasIfMissing();
+        QStringList messages;
+        FormulaList.LoadFromFile(fileName, false, &messages);
+        for (const QString& m : messages)
+            QMessageBox::warning(this, QStringLiteral("Tintora"), QStringLiteral("%1\n\n%2").arg(fileName, m));
+    } catch (const std::exception& e) {
+        QMessageBox::warning(this, QStringLiteral("Tintora"), QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -308,10 +502,8 @@ void TfrmMain::ComputeFolders()
     ConfigDir = AppDir + QStringLiteral("Configuration/");
     // Files written at run time go to the user's data folder: an installed program's
     // folder is read-only.
-    DataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
-    FilePathTSCfile = DataDir + QStringLiteral("Palettes/");
-    FilePathFormulas = DataDir + QStringLiteral("Formulas/");
-    FilePathExport = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/');
+    DataDir = UserDataFolder();
+    SetDefaultFolders(Options, DataDir);
 }
 
 void TfrmMain::CheckDisplayDepth()
@@ -322,11 +514,11 @@ void TfrmMain::CheckDisplayDepth()
         QMessageBox::critical(this, QStringLiteral("Tintora"),
             QStringLiteral("This program requires that the display \nis set to true color (24 bits or better)."));
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    } else if (depth <= 16 && WarnColorDepth) {
+    } else if (depth <= 16 && Options.WarnColorDepth) {
         bool dontShowAgain = false;
         AskWarning(QStringLiteral("Your display is set to 'High Color' (16 bits).\r\n\r\nIt is recommendet that you adjust your display setting\r\nto 'True Color' (24 bits or more)."),
             QMessageBox::Ok, &dontShowAgain);
-        WarnColorDepth = !dontShowAgain;
+        Options.WarnColorDepth = !dontShowAgain;
     }
 }
 
@@ -341,7 +533,9 @@ void TfrmMain::showEvent(QShowEvent* e)
 
 void TfrmMain::StartupTimerFired()
 {
-    ClearStatusMessage();
+    // An error met while starting stays readable until the next status text.
+    if (!FErrorShown)
+        ClearStatusMessage();
 }
 
 // ---- Pages and help -------------------------------------------------------------------
@@ -349,6 +543,38 @@ void TfrmMain::StartupTimerFired()
 void TfrmMain::ShowPage(TPage page)
 {
     FPages->setCurrentIndex(page);
+    FPageList[static_cast<size_t>(page)]->PageShown();
+}
+
+TMainPage* TfrmMain::Page(TPage page) const
+{
+    return FPageList[static_cast<size_t>(page)];
+}
+
+TColor TfrmMain::BaseColor() const
+{
+    return FMatching->BaseColor();
+}
+
+void TfrmMain::UpdateColorControls(QObject* Sender, double Hue, double Sat, double Brt, double HueTr,
+    double SatTr, double BrtTr, TColor RefColor)
+{
+    FMatching->UpdateColorControls(Sender, Hue, Sat, Brt, HueTr, SatTr, BrtTr, RefColor);
+}
+
+void TfrmMain::SetWheelType(bool Artistic)
+{
+    FMatching->SetWheelType(Artistic);
+}
+
+void TfrmMain::FillFormulaList()
+{
+    FMatching->FillFormulaList();
+}
+
+void TfrmMain::ApplyFormulaSelection()
+{
+    FMatching->ApplyFormulaSelection();
 }
 
 TfrmMain::TPage TfrmMain::ActivePage() const
@@ -401,17 +627,20 @@ void TfrmMain::ShowStatusMenu(const QPoint& globalPos)
 void TfrmMain::CopyColorValue(TColor c)
 {
     QGuiApplication::clipboard()->setText(
-        ColorValueText(static_cast<TColorValueFmt>(ClipBoardFormat), HexValuePrefix ? 1 : 0, c));
+        ColorValueText(static_cast<TColorValueFmt>(Options.ClipBoardFormat), Options.HexValuePrefix ? 1 : 0, c));
 }
 
 TStatusSettings TfrmMain::StatusSettings() const
 {
-    return {StatusShowHex, StatusShowRgb, StatusShowCmyk, StatusShowHsb, StatusShowHsl};
+    return {Options.StatusShowHex, Options.StatusShowRgb, Options.StatusShowCmyk, Options.StatusShowHsb, Options.StatusShowHsl};
 }
 
 void TfrmMain::BuildStatusBar()
 {
-    const QFontMetrics fm(FStatusBar->font());
+    // The platform's status-bar font, condensed or smaller when the panels would not fit.
+    FStatusBar->setFont(FitStatusFont(StatusSettings(), TSideBar::BarWidth, MainPanelWidth,
+        QApplication::font("QStatusBar")));
+    const QFontMetrics fm(FStatusBar->PaintFont());
     FStatusBar->SetPanels(BuildStatusPanels(StatusSettings(), TSideBar::BarWidth,
         [&fm](const QString& s) { return fm.horizontalAdvance(s); }));
     ShowColorInfo(FStatusColor);
@@ -428,6 +657,7 @@ void TfrmMain::ShowColorInfo(TColor c)
 
 void TfrmMain::ShowError(const QString& message)
 {
+    FErrorShown = true;
     FStatusBar->SetPanelText(0, message);
     QApplication::beep();
 }
@@ -467,28 +697,17 @@ void TfrmMain::SetCustomBgColor(TColor c)
 
 void TfrmMain::ApplyBackground()
 {
-    FTheme = BackgroundThemeFor(BackgroundMode, CustomBgColor, ckOutline->isChecked(), ColorToRGB(clBtnFace));
+    FTheme = BackgroundThemeFor(BackgroundMode, CustomBgColor, FMatching->OutlineOn(), ColorToRGB(clBtnFace));
     (FTheme.CustomButtonDown ? btnCustomBg : btnGray)->setChecked(true);
-    ColorWheel->SetMarkerColor(FTheme.Marker);
-    ColorWheel->SetMarkerOutline(FTheme.Contrast);
-    ColorSwatches->SetSwatch3D(FTheme.Is3D);
-    ColorSwatches->SetOutlineColor(FTheme.Contrast);
-    ColorSwatches->SetColor(FTheme.Background);
-    for (TColorSelector* sel : Selector) {
-        sel->SetMarkerColor(FTheme.Marker);
-        sel->SetBorderColor(FTheme.Contrast);
-        sel->SetMarkerOutline(FTheme.Contrast);
-    }
     // The window's colour: the top panel and every page; the texts of the pages' labels,
     // radio buttons and check boxes take the contrast colour.
     QPalette pal = FPages->palette();
-    pal.setColor(QPalette::Window, Q(FTheme.Background));
+    pal.setColor(QPalette::Window, ToQColor(FTheme.Background));
     for (QWidget* area : {static_cast<QWidget*>(FTopPanel), static_cast<QWidget*>(FPages)}) {
         area->setAutoFillBackground(true);
         area->setPalette(pal);
     }
-    for (int i = 0; i < FPages->count(); ++i) {
-        QWidget* page = FPages->widget(i);
+    for (TMainPage* page : FPageList) {
         page->setPalette(pal);
         QList<QWidget*> texts;
         for (QLabel* l : page->findChildren<QLabel*>())
@@ -498,16 +717,14 @@ void TfrmMain::ApplyBackground()
                 texts << b;
         for (QWidget* t : texts) {
             QPalette tp = t->palette();
-            tp.setColor(QPalette::WindowText, Q(FTheme.Contrast));
-            tp.setColor(QPalette::Window, Q(FTheme.Background));
+            tp.setColor(QPalette::WindowText, ToQColor(FTheme.Contrast));
+            tp.setColor(QPalette::Window, ToQColor(FTheme.Background));
             t->setPalette(tp);
         }
+        page->ThemeChanged(FTheme);
     }
-    ColorWheel->SetColor(FTheme.Background);
     SwatchPalette->SetColor(FTheme.Background);
     SwatchPalette->SetFontColor(FTheme.Contrast);
-    for (TColorSelector* sel : Selector)
-        sel->SetColor(FTheme.Background);
 }
 
 // ---- Close and save --------------------------------------------------------------------
@@ -522,12 +739,12 @@ void TfrmMain::closeEvent(QCloseEvent* e)
 
 bool TfrmMain::CloseQuery()
 {
-    if (!WarnNotSaved || SwatchPalette->Count() == 0 || !SwatchPalette->Modified())
+    if (!Options.WarnNotSaved || SwatchPalette->Count() == 0 || !SwatchPalette->Modified())
         return true;
     bool dontShowAgain = false;
-    const QMessageBox::StandardButton answer = AskWarning(QStringLiteral("Palette has changed. Save?"),
+    const QMessageBox::StandardButton answer = AskWarning(QString::fromLatin1(MsgSaveChanges),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &dontShowAgain);
-    WarnNotSaved = !dontShowAgain;
+    Options.WarnNotSaved = !dontShowAgain;
     if (answer == QMessageBox::Yes)
         return SaveDocument();
     return answer == QMessageBox::No;
@@ -562,7 +779,7 @@ bool TfrmMain::SaveDocument()
         WriteDocument(CurrentFile);
         return true;
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, QStringLiteral("Tintora"), QString::fromLocal8Bit(e.what()));
+        ShowError(QString::fromLocal8Bit(e.what()));
         return false;
     }
 }
@@ -573,8 +790,8 @@ bool TfrmMain::SaveDocumentAs()
     if (SaveDialogHook) {
         fileName = SaveDialogHook();
     } else {
-        QDir().mkpath(FilePathTSCfile);
-        QFileDialog dialog(this, QStringLiteral("Save As"), FilePathTSCfile,
+        QDir().mkpath(Options.FilePathTSCfile);
+        QFileDialog dialog(this, QStringLiteral("Save As"), Options.FilePathTSCfile,
             QStringLiteral("Tintora Files (*.tsc);;Xml Files (*.xml);;All Files (*.*)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("tsc"));
@@ -588,10 +805,10 @@ bool TfrmMain::SaveDocumentAs()
     try {
         WriteDocument(fileName);
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, QStringLiteral("Tintora"), QString::fromLocal8Bit(e.what()));
+        ShowError(QString::fromLocal8Bit(e.what()));
         return false;
     }
-    FilePathTSCfile = QFileInfo(fileName).absolutePath() + QLatin1Char('/');
+    Options.FilePathTSCfile = QFileInfo(fileName).absolutePath() + QLatin1Char('/');
     SetCurrentFile(fileName);
     return true;
 }
@@ -600,7 +817,7 @@ void TfrmMain::WriteDocument(const QString& fileName)
 {
     WriteScheme(fileName, SwatchPalette->Colors().Colors());
     SetCurrentFile(fileName);
-    setWindowTitle(DocumentCaption + QStringLiteral(" - ") + fileName);
+    setWindowTitle(DocumentCaptionFor(fileName));
     SwatchPalette->SetModified(false);
 }
 
@@ -637,7 +854,7 @@ bool TfrmMain::ReadSchemeFile(const QString& fileName)
     if (!read.Report.Success)
         return false;
     SetCurrentFile(fileName);
-    setWindowTitle(DocumentCaption + QStringLiteral(" - ") + fileName);
+    setWindowTitle(DocumentCaptionFor(fileName));
     SwatchPalette->SetModified(false);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "ColorFormula.h"
 #include "ColorLibrary.h"
 #include "ColorText.h"
+#include "MainDocument.h"
 #include "SettingsStore.h"
 #include "StatusPanels.h"
 #include "VersionInfo.h"
@@ -13,22 +14,20 @@
 #include <QMessageBox>
 
 #include <functional>
-
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
+class QAction;
 class QButtonGroup;
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QMenu;
-class QLineEdit;
-class QRadioButton;
 class QStackedWidget;
 class QToolButton;
-class TColorSelector;
-class TColorSwatches;
+class TColorDragDrop;
 class TColorWheel;
+class TMainPage;
+class TMatchingPage;
 class TSideBar;
 class TStatusBar;
 class TSwatchPalette;
@@ -36,9 +35,11 @@ class TSwatchPalette;
 class TMainDocument;
 class TCopyExportCommands;
 
-// The window state: the options it shares with the settings store (TMainOptions) and
-// the fields below.
-class TfrmMain : public QMainWindow, public TMainOptions {
+// The main window: the top panel with the palette strip, the side bar, the work pages
+// (each a TMainPage of its own), the status bar and the window's state. The palette
+// document is reached one way: the window calls it, and the document reaches the window
+// only through TDocumentWindow and the TDocumentHost services the window lends it.
+class TfrmMain : public QMainWindow, public TDocumentWindow {
     Q_OBJECT
 public:
     // Main panel size; the top panel and the status bar lie above and below it.
@@ -46,15 +47,15 @@ public:
     static constexpr int MainPanelHeight = 415;
     static constexpr int TopPanelHeight = 40;
 
+    // The work pages, in the order of the window's page list.
     enum TPage { pgColorSelector, pgTestPatterns, pgVariations, pgBlender };
 
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
 
+    // The options the settings store keeps under their own names.
+    TMainOptions Options;
     // Window state.
-    TColorModel ColorModel = cmHSB;
-    bool Updating = false;
-    int Segments = 12;
     int BackgroundMode = bmStandard;
     TColor CustomBgColor = DefaultCustomBgColor;
     QString CurrentFile;
@@ -65,6 +66,7 @@ public:
     qint64 SchemeAnalyzerClosedAt = 0;
     int CopySwatchOptions[3] = {-1, -1, -1};
     TVersionInfo Version;
+    TColorFormulaList FormulaList;
 
     QString VersionString() const { return VersionText(Version); }
     // Which value panels the status bar shows.
@@ -91,6 +93,8 @@ public:
     // Pages and help.
     void ShowPage(TPage page);
     TPage ActivePage() const;
+    TMainPage* Page(TPage page) const;
+    TMatchingPage* Matching() const { return FMatching; }
     QString HelpFolder() const;
 
     // Writes an error message into status panel 0 with the error sound.
@@ -101,41 +105,23 @@ public:
     QAbstractButton* BackgroundButton(int tag) const;
     TSideBar* SideBar() const { return FSideBar; }
 
-    // The base colour and the matching-colours page.
-    // The one handler of every base-colour change (the wheel's change event).
+    // The base colour: the matching page's wheel holds it. Other parts change it by
+    // setting the wheel's SelectionColor (or Hue, Red ...), which runs UpdateColorControls.
+    TColorWheel* ColorWheel = nullptr;
+    TColor BaseColor() const;
+    // The matching page's entry points.
     void UpdateColorControls(QObject* Sender, double Hue, double Sat, double Brt, double HueTr,
         double SatTr, double BrtTr, TColor RefColor);
-    // As a click on rbHSB or rbRGB.
-    void SetColorModel(TColorModel model);
     void SetWheelType(bool Artistic);
     void FillFormulaList();
     void ApplyFormulaSelection();
-    // The leave handling of edValue1..3 (index 0..2) and of the hex box.
-    void EditValueLeave(int index);
-    void HexValueLeave();
-    void SetSegments(int segments);
-    void SetOutline(bool on);
-    void LighterDarker(bool lighter);
-    TColor BaseColor() const;
 
-    TColorFormulaList FormulaList;
-    TColorWheel* ColorWheel = nullptr;
-    TColorSelector* Selector[3] = {};
-    TColorSwatches* ColorSwatches = nullptr;
     TSwatchPalette* SwatchPalette = nullptr;
-    QLabel* lblSelector[3] = {};
-    QLineEdit* edValue[3] = {};
-    QLineEdit* edHex = nullptr;
-    QRadioButton* rbRGB = nullptr;
-    QRadioButton* rbHSB = nullptr;
-    QToolButton* btnLighter = nullptr;
-    QToolButton* btnDarker = nullptr;
-    QToolButton* btnAdjust = nullptr;
-    QComboBox* cbFormula = nullptr;
-    QComboBox* cbSwatchCount = nullptr;
-    QComboBox* cbColorWheel = nullptr;
-    QLabel* lblSwatchCount = nullptr;
-    QCheckBox* ckOutline = nullptr;
+    TColorDragDrop& DragDrop() const { return *FDragDrop; }
+
+    // TDocumentWindow: the settings values of the window and its pages.
+    void CaptureSettings(TMainSettings& s) const override;
+    void ApplySettings(const TMainSettings& s, const TSettingsLoad& load) override;
 
     // The close question: true when the window may close. Asks "Palette has changed.
     // Save?" when the palette holds colours and is modified (unless silenced).
@@ -182,11 +168,18 @@ protected:
 
 private:
     void CreateTopPanel(QWidget* top);
-    void CreatePages(QWidget* area);
+    void CreatePages();
+    // The page of each TPage, created in the page list's order.
+    TMainPage* CreatePage(TPage page);
     void CreateStatusMenu();
-    void CreateMatchingPage(QWidget* page);
+    void CreatePaletteMenu();
+    TDocumentHost DocumentHost();
+    void ConnectDocument();
     void LoadFormulas();
+    void CheckFileAssociation();
     bool HandleWindowKey(QKeyEvent* e);
+    // The command of a key the window takes before the focused control, or null.
+    QAction* WindowShortcut(QKeyEvent* e) const;
     void ComputeFolders();
     void CheckDisplayDepth();
     void OnSideBarItem(int group, int index);
@@ -203,8 +196,13 @@ private:
     QToolButton* btnLaunchRibbonet = nullptr;
     QLabel* pbxRecycleBin = nullptr;
     QButtonGroup* FBgGroup = nullptr;
-    TColorTransfer FTransfer;
+    std::vector<TMainPage*> FPageList;
+    TMatchingPage* FMatching = nullptr;
+    TColorDragDrop* FDragDrop = nullptr;
+    QMenu* FPaletteMenu = nullptr;
     TBackgroundTheme FTheme;
     TColor FStatusColor = 0;
     bool FFirstShowPending = true;
+    // Status panel 0 holds an error, kept until the next status text.
+    bool FErrorShown = false;
 };

@@ -2,15 +2,17 @@
 // selectors, the edit boxes and the hex box, and the matching swatches with the formula,
 // segment, outline and wheel-type choices.
 
+#include "MatchingPage.h"
+
+#include "ColorDragObj.h"
 #include "MainForm.h"
+#include "PaletteDocument.h"
 
 #include "ColorSelector.h"
 #include "ColorSwatches.h"
 #include "ColorWheel.h"
-#include "DefaultFormulas.h"
 #include "FormulaLocks.h"
 #include "HSLUtils.h"
-#include "SwatchPalette.h"
 #include "Variation.h"
 
 #include <QApplication>
@@ -19,15 +21,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
 constexpr TColor HexFallbackColor = RGB(192, 192, 192);
-constexpr int MinSegments = 3;
-constexpr int MaxSegments = 24;
 constexpr int SwatchSpaceWithOutline = 6;
 constexpr double LighterDarkerStep = 0.2;
 
@@ -69,8 +70,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& r, QWidget*
 
 } // namespace
 
-void TfrmMain::CreateMatchingPage(QWidget* page)
+TMatchingPage::TMatchingPage(TfrmMain& form)
+    : TMainPage(form, QStringLiteral("tsColorSelector"), QString())
 {
+    QWidget* page = this;
     ColorWheel = new TColorWheel(page);
     ColorWheel->setObjectName(QStringLiteral("ColorWheel"));
     ColorWheel->setGeometry(8, 8, 225, 225);
@@ -106,8 +109,8 @@ void TfrmMain::CreateMatchingPage(QWidget* page)
     ColorSwatches = new TColorSwatches(page);
     ColorSwatches->setObjectName(QStringLiteral("ColorSwatches"));
     ColorSwatches->setGeometry(350, 8, 225, 225);
-    ColorSwatches->OnColorRollover = [this](TColorSwatches*, TColor c) { ShowColorInfo(c); };
-    ColorSwatches->OnMouseLeave = [this](TColorSwatches*, int, int) { ShowColorInfo(BaseColor()); };
+    ColorSwatches->OnColorRollover = [this](TColorSwatches*, TColor c) { Form().ShowColorInfo(c); };
+    ColorSwatches->OnMouseLeave = [this](TColorSwatches*, int, int) { Form().ShowColorInfo(BaseColor()); };
 
     // Colour model and hex value, under the wheel.
     rbHSB = new QRadioButton(QStringLiteral("H&SB"), page);
@@ -123,9 +126,8 @@ void TfrmMain::CreateMatchingPage(QWidget* page)
     edHex = new QLineEdit(page);
     edHex->setObjectName(QStringLiteral("edHex"));
     edHex->setGeometry(80, 270, 70, 22);
-    edHex->setMaxLength(7);
     MakeLabel(page, QStringLiteral("He&x value:"), QRect(8, 273, 70, 16), edHex)->setObjectName(QStringLiteral("lblHex"));
-    connect(edHex, &QLineEdit::editingFinished, this, &TfrmMain::HexValueLeave);
+    connect(edHex, &QLineEdit::editingFinished, this, &TMatchingPage::HexValueLeave);
 
     btnLighter = new QToolButton(page);
     btnLighter->setObjectName(QStringLiteral("btnLightUp"));
@@ -174,7 +176,7 @@ void TfrmMain::CreateMatchingPage(QWidget* page)
     ckOutline->setObjectName(QStringLiteral("ckOutline"));
     ckOutline->setGeometry(500, 287, 75, 20);
     ckOutline->setChecked(true);
-    connect(ckOutline, &QCheckBox::toggled, this, &TfrmMain::SetOutline);
+    connect(ckOutline, &QCheckBox::toggled, this, &TMatchingPage::SetOutline);
 
     cbColorWheel = new QComboBox(page);
     cbColorWheel->setObjectName(QStringLiteral("cbColorWheel"));
@@ -205,19 +207,28 @@ void TfrmMain::CreateMatchingPage(QWidget* page)
     };
 }
 
-TColor TfrmMain::BaseColor() const
+TMatchingPage::~TMatchingPage()
+{
+    // The edit boxes lose the focus while the children are destroyed; their leave
+    // handling must not run on a page that is going away.
+    for (QLineEdit* ed : edValue)
+        ed->disconnect(this);
+    edHex->disconnect(this);
+}
+
+TColor TMatchingPage::BaseColor() const
 {
     return ColorWheel->SelectionColor();
 }
 
-void TfrmMain::UpdateColorControls(QObject*, double Hue, double Sat, double Brt, double, double,
+void TMatchingPage::UpdateColorControls(QObject*, double Hue, double Sat, double Brt, double, double,
     double, TColor RefColor)
 {
     // The analyzer is offered for colours the artistic wheel cannot show.
     double h = Hue, s = Sat, b = Brt;
     const bool outside = FTransfer.StdToArt(h, s, b, false);
     btnAdjust->setVisible((outside && cbFormula->currentIndex() == 0 && cbColorWheel->currentIndex() == 1)
-        || SchemeAnalyzerOpen);
+        || Form().SchemeAnalyzerOpen);
 
     Updating = true;
     const THSB hsb = ColorToHSB(RefColor);
@@ -249,11 +260,11 @@ void TfrmMain::UpdateColorControls(QObject*, double Hue, double Sat, double Brt,
         edValue[2]->setText(QString::number(ColorWheel->Blue()));
     }
     edHex->setText(HexValueText(RefColor, false));
-    ShowColorInfo(RefColor);
+    Form().ShowColorInfo(RefColor);
     Updating = false;
 }
 
-void TfrmMain::SetColorModel(TColorModel model)
+void TMatchingPage::SetColorModel(TColorModel model)
 {
     ColorModel = model;
     const TModelSelectors& m = model == cmRGB ? RGBSelectors : HSBSelectors;
@@ -268,11 +279,13 @@ void TfrmMain::SetColorModel(TColorModel model)
     UpdateColorControls(ColorWheel, h, s, b, h, s, b, HSBToColor(h, s, b));
 }
 
-void TfrmMain::EditValueLeave(int index)
+void TMatchingPage::EditValueLeave(int index)
 {
-    if (Updating)
-        return;
     QLineEdit* ed = edValue[index];
+    // Only an edited text is applied: re-applying a shown (rounded) value would move the
+    // base colour without any action of the user.
+    if (Updating || !ed->isModified())
+        return;
     const int v = EditValue(ed->text());
     if (ColorModel == cmRGB) {
         if (v < 0 || v > 255)
@@ -302,9 +315,9 @@ void TfrmMain::EditValueLeave(int index)
     }
 }
 
-void TfrmMain::HexValueLeave()
+void TMatchingPage::HexValueLeave()
 {
-    if (Updating)
+    if (Updating || !edHex->isModified())
         return;
     try {
         ColorWheel->SetSelectionColor(HexToColor(edHex->text().trimmed(), HexFallbackColor));
@@ -314,7 +327,7 @@ void TfrmMain::HexValueLeave()
     edHex->setText(HexValueText(ColorWheel->SelectionColor(), false));
 }
 
-void TfrmMain::SetWheelType(bool Artistic)
+void TMatchingPage::SetWheelType(bool Artistic)
 {
     ColorSwatches->BeginUpdate();
     ColorSwatches->SetTransferMode(Artistic);
@@ -322,19 +335,19 @@ void TfrmMain::SetWheelType(bool Artistic)
     cbColorWheel->setCurrentIndex(Artistic ? 1 : 0);
 }
 
-void TfrmMain::FillFormulaList()
+void TMatchingPage::FillFormulaList()
 {
-    if (FormulaList.Count() > 0)
-        ColorSwatches->Formula().Assign(*FormulaList.Items(0));
+    if (Form().FormulaList.Count() > 0)
+        ColorSwatches->Formula().Assign(*Form().FormulaList.Items(0));
     cbFormula->clear();
     cbFormula->addItem(QStringLiteral("Color Wheel"));
-    for (int i = 0; i < FormulaList.Count(); ++i)
-        cbFormula->addItem(FormulaList.Items(i)->Title);
-    if (FormulaList.Count() > 0)
+    for (int i = 0; i < Form().FormulaList.Count(); ++i)
+        cbFormula->addItem(Form().FormulaList.Items(i)->Title);
+    if (Form().FormulaList.Count() > 0)
         cbFormula->setCurrentIndex(0);
 }
 
-void TfrmMain::ApplyFormulaSelection()
+void TMatchingPage::ApplyFormulaSelection()
 {
     ColorSwatches->BeginUpdate();
     ColorWheel->BeginUpdate();
@@ -346,7 +359,7 @@ void TfrmMain::ApplyFormulaSelection()
         ColorSwatches->SetPattern(spWheel);
         ColorSwatches->SetSubType(1);
         ColorSwatches->SetSwatchCount(Segments);
-    } else if (TColorFormula* f = FormulaList.Items(item - 1)) {
+    } else if (TColorFormula* f = Form().FormulaList.Items(item - 1)) {
         lblSwatchCount->setVisible(false);
         cbSwatchCount->setVisible(false);
         ColorSwatches->Formula().Assign(*f);
@@ -360,7 +373,7 @@ void TfrmMain::ApplyFormulaSelection()
     ColorSwatches->EndUpdate();
 }
 
-void TfrmMain::SetSegments(int segments)
+void TMatchingPage::SetSegments(int segments)
 {
     if (segments < MinSegments || segments > MaxSegments)
         return;
@@ -369,20 +382,20 @@ void TfrmMain::SetSegments(int segments)
     ColorSwatches->SetSwatchCount(segments);
 }
 
-void TfrmMain::SetOutline(bool on)
+void TMatchingPage::SetOutline(bool on)
 {
     ColorSwatches->SetOutline(on);
-    ColorSwatches->SetSwatch3D(on && BackgroundMode == bmStandard);
+    ColorSwatches->SetSwatch3D(on && Form().BackgroundMode == bmStandard);
     ColorSwatches->SetSwatchSpace(on ? SwatchSpaceWithOutline : 0);
 }
 
-void TfrmMain::LighterDarker(bool lighter)
+void TMatchingPage::LighterDarker(bool lighter)
 {
     ColorWheel->SetSelectionColor(
         VariationColor(BaseColor(), lighter ? vtLighter : vtMoreSatDark, LighterDarkerStep));
 }
 
-bool TfrmMain::HandleWindowKey(QKeyEvent* e)
+bool TMatchingPage::WindowKey(QKeyEvent* e)
 {
     const int key = e->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -393,7 +406,7 @@ bool TfrmMain::HandleWindowKey(QKeyEvent* e)
                 EditValueLeave(i);
         if (focus == edHex)
             HexValueLeave();
-        return true;
+        return focus == edHex || std::find(std::begin(edValue), std::end(edValue), focus) != std::end(edValue);
     }
     if ((e->text() == QLatin1String("+") || e->text() == QLatin1String("-"))
         && ColorSwatches->ColorMode() == TColorSwatches::cmHarmonies) {
@@ -405,16 +418,72 @@ bool TfrmMain::HandleWindowKey(QKeyEvent* e)
     return false;
 }
 
-void TfrmMain::LoadFormulas()
+bool TMatchingPage::OutlineOn() const
 {
-    // A missing installed formula file is written from the built-in set first.
-    try {
-        const QString fileName = InstallDefaultFormulasIfMissing();
-        QStringList messages;
-        FormulaList.LoadFromFile(fileName, false, &messages);
-        for (const QString& m : messages)
-            QMessageBox::warning(this, QStringLiteral("Tintora"), QStringLiteral("%1\n\n%2").arg(fileName, m));
-    } catch (const std::exception& e) {
-        QMessageBox::warning(this, QStringLiteral("Tintora"), QString::fromLocal8Bit(e.what()));
+    return ckOutline->isChecked();
+}
+
+void TMatchingPage::SelectStoredFormula()
+{
+    if (FStoredFormula >= 0 && FStoredFormula < cbFormula->count())
+        cbFormula->setCurrentIndex(FStoredFormula);
+}
+
+void TMatchingPage::CaptureSettings(TMainSettings& s) const
+{
+    s.CurrentColor = BaseColor();
+    s.SwatchOutline = ckOutline->isChecked();
+    s.Segments = Segments;
+    s.CurrentFormula = cbFormula->currentIndex();
+    s.ColorWheel = cbColorWheel->currentIndex();
+}
+
+void TMatchingPage::ApplySettings(const TMainSettings& s, const TSettingsLoad& load)
+{
+    FStoredFormula = s.CurrentFormula;
+    if (!load.DesktopRead)
+        return;
+    ColorWheel->SetSelectionColor(s.CurrentColor);
+    ckOutline->setChecked(s.SwatchOutline);
+    SetOutline(s.SwatchOutline);
+    // A count the list does not offer keeps the default, so list and swatches agree.
+    if (s.Segments >= MinSegments && s.Segments <= MaxSegments)
+        Segments = s.Segments;
+    cbColorWheel->setCurrentIndex(s.ColorWheel);
+    SetWheelType(s.ColorWheel == 1);
+}
+
+void TMatchingPage::AttachDocument(TPaletteDocument& document, TColorDragDrop& dragDrop)
+{
+    dragDrop.AddColorTarget(ColorWheel, [this](TColor c) { ColorWheel->SetSelectionColor(c); });
+    TColorSwatches* swatches = ColorSwatches;
+    dragDrop.AddDragSource(swatches, [swatches](QPoint, TColorDragCtrlObject& drag) {
+        const int selected = swatches->SelectedIndex();
+        if (selected < 0)
+            return false;
+        drag.Color = swatches->SwatchColor(selected);
+        for (int i = 0; i < swatches->SwatchCount(); ++i)
+            drag.Colors.push_back(swatches->SwatchColor(i));
+        drag.StartIndex = selected;
+        return true;
+    });
+    swatches->OnDblClick = [&document](TColorSwatches*) {
+        document.MatchingDoubleClick(QApplication::keyboardModifiers());
+    };
+}
+
+void TMatchingPage::ThemeChanged(const TBackgroundTheme& theme)
+{
+    ColorWheel->SetMarkerColor(theme.Marker);
+    ColorWheel->SetMarkerOutline(theme.Contrast);
+    ColorWheel->SetColor(theme.Background);
+    ColorSwatches->SetSwatch3D(theme.Is3D);
+    ColorSwatches->SetOutlineColor(theme.Contrast);
+    ColorSwatches->SetColor(theme.Background);
+    for (TColorSelector* sel : Selector) {
+        sel->SetMarkerColor(theme.Marker);
+        sel->SetBorderColor(theme.Contrast);
+        sel->SetMarkerOutline(theme.Contrast);
+        sel->SetColor(theme.Background);
     }
 }

@@ -1,4 +1,5 @@
 #include "OpenColorDialog.h"
+#include "ViewPaint.h"
 
 #include "SchemeFile.h"
 
@@ -8,10 +9,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
-
-namespace {
-QColor Q(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-} // namespace
 
 TSchemePreview::TSchemePreview(QWidget* parent)
     : QWidget(parent)
@@ -37,7 +34,7 @@ void TSchemePreview::paintEvent(QPaintEvent*)
     for (size_t i = 0; i < FColors.size(); ++i) {
         const int col = static_cast<int>(i) % cols;
         const int row = static_cast<int>(i) / cols;
-        p.setBrush(Q(FColors[i]));
+        p.setBrush(ToQColor(FColors[i]));
         p.drawRect(col * cw + 2, row * ch + 2, cw - 5, ch - 5);
     }
 }
@@ -86,7 +83,9 @@ void TOpenColorDialog::PreviewFile(const QString& path)
     try {
         const TSchemeRead r = ReadScheme(path);
         if (!r.Report.Success) {
-            MessageLabel->setText(QString::fromLatin1(MsgParseFailed));
+            // The reader's own message says what is wrong with the file.
+            MessageLabel->setText(r.Report.Messages.isEmpty() ? QString::fromLatin1(MsgParseFailed)
+                                                              : r.Report.Messages.join(QLatin1Char('\n')));
             return;
         }
         SwatchGrid->SetColors(r.Colors);

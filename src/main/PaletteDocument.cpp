@@ -1,40 +1,18 @@
-#include "PaletteDocument.h"
+// The palette document: its commands with their enabling rules, and the settings values
+// it keeps (undo steps, recent files, palette).
 
-#include "SimilarColors.h"
-#include "SwatchPalette.h"
-#include "WebColors.h"
+#include "PaletteDocument.h"
+#include "PaletteUpdate.h"
 
 #include "ColorText.h"
+#include "SwatchPalette.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
-
-namespace {
-
-// Update brackets that close however the command ends.
-struct TPaletteUpdate {
-    TSwatchPalette* palette;
-    TVariationsMirror* variations;
-    bool silent;
-    TPaletteUpdate(TSwatchPalette* p, TVariationsMirror* v, bool s = false)
-        : palette(p), variations(v), silent(s)
-    {
-        palette->BeginUpdate();
-        variations->BeginUpdate();
-    }
-    ~TPaletteUpdate()
-    {
-        variations->EndUpdate();
-        palette->EndUpdate(silent);
-    }
-};
-
-} // namespace
+#include <QTimer>
 
 TPaletteDocument::TPaletteDocument(TSwatchPalette* palette, QWidget* window, TDocumentHost host)
     : QObject(window)
@@ -82,8 +60,16 @@ TPaletteDocument::TPaletteDocument(TSwatchPalette* palette, QWidget* window, TDo
     connect(MakeAction("atnReplaceAllSwatches", QStringLiteral("Replace All Colors"), {}, nullptr),
         &QAction::triggered, this, [this] { AddAllColors(true); });
 
-    // "Paste Hex Color Value" follows what the clipboard holds.
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TPaletteDocument::UpdateActions);
+    // "Paste Hex Color Value" follows what the clipboard holds: read when it changes, when
+    // the program becomes active (another program may own the clipboard) and once the
+    // window is idle after start-up.
+    ClipboardText = [] { return QApplication::clipboard()->text(); };
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TPaletteDocument::UpdatePasteAction);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            UpdatePasteAction();
+    });
+    QTimer::singleShot(0, this, &TPaletteDocument::UpdatePasteAction);
 
     FReopenMenu = std::make_unique<QMenu>(QStringLiteral("&Reopen"));
     FReopenMenu->setObjectName(QStringLiteral("mnuReopen"));
@@ -134,7 +120,6 @@ void TPaletteDocument::UpdateActions()
     const bool matching = FHost.MatchingSelected && FHost.MatchingSelected() >= 0;
     const bool modified = FPalette->Modified();
     const bool hasFile = FHost.CurrentFile && !FHost.CurrentFile().isEmpty();
-    const QString clip = QApplication::clipboard()->text();
     const struct {
         const char* name;
         bool enabled;
@@ -144,7 +129,7 @@ void TPaletteDocument::UpdateActions()
         {"atnFileRevert", hasFile && modified},
         {"atnEditUndo", History.CanUndo()},
         {"atnEditRedo", History.CanRedo()},
-        {"atnEditPaste", CanPasteHexValue(clip)},
+        {"atnEditPaste", FPasteEnabled},
         {"atnPaletteActivate", selected > 0},
         {"atnPaletteDelete", selected > 0},
         {"atnPaletteClearAll", count > 0},
@@ -165,63 +150,11 @@ void TPaletteDocument::UpdateActions()
             a->setEnabled(r.enabled);
 }
 
-// History --------------------------------------------------------------------------------
-
-void TPaletteDocument::RecordSnapshot()
+void TPaletteDocument::UpdatePasteAction()
 {
-    TRichColorList* entry = History.NewEntry();
-    for (TColor c : FPalette->Colors().Colors())
-        entry->AddColor(c);
-    UpdateActions();
-    if (FHost.PaletteChanged)
-        FHost.PaletteChanged();
-}
-
-void TPaletteDocument::ReplaceColors(const std::vector<TColor>& colors)
-{
-    Variations->BeginUpdate();
-    FPalette->Clear();
-    Variations->Clear();
-    for (TColor c : colors)
-        AddPaletteColor(c);
-    Variations->EndUpdate();
-}
-
-void TPaletteDocument::ApplySnapshot(const TRichColorList* snapshot)
-{
-    if (!snapshot)
-        return;
-    {
-        TPaletteUpdate update(FPalette, Variations, true);
-        ReplaceColors(snapshot->Colors());
-    }
-    UpdateActions();
-    if (FHost.PaletteRestored)
-        FHost.PaletteRestored();
-}
-
-void TPaletteDocument::Undo()
-{
-    if (History.CanUndo())
-        ApplySnapshot(History.Undo());
-}
-
-void TPaletteDocument::Redo()
-{
-    if (History.CanRedo())
-        ApplySnapshot(History.Redo());
-}
-
-void TPaletteDocument::LoadHistory(const QString& historyFile)
-{
-    if (!QFileInfo::exists(historyFile))
-        return;
-    const TReadReport report = History.LoadFromFile(historyFile);
-    if (report.Beep)
-        QApplication::beep();
-    for (const QString& m : report.Messages)
-        FHost.ShowMessage(m);
-    UpdateActions();
+    FPasteEnabled = ClipboardText && CanPasteHexValue(ClipboardText());
+    if (QAction* a = Action("atnEditPaste"))
+        a->setEnabled(FPasteEnabled);
 }
 
 // Settings -------------------------------------------------------------------------------
@@ -256,339 +189,3 @@ void TPaletteDocument::SaveSettings(QSettings& store, TMainSettings& s, const QS
         History.SaveToFile(historyFile);
 }
 
-// Scheme commands ------------------------------------------------------------------------
-
-bool TPaletteDocument::AskToSave(bool forNew)
-{
-    if (FPalette->Count() == 0 || !FPalette->Modified())
-        return true;
-    const QMessageBox::StandardButton answer = FHost.Ask(QString::fromLatin1(MsgSaveChanges),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel)
-        return false;
-    if (answer != QMessageBox::Yes)
-        return true;
-    // New saves without moving the folder of the scheme dialogs.
-    const QString folder = FHost.FilePathTSCfile();
-    const bool saved = FHost.SaveDocument();
-    if (forNew)
-        FHost.SetFilePathTSCfile(folder);
-    return saved;
-}
-
-void TPaletteDocument::New()
-{
-    if (!AskToSave(true))
-        return;
-    if (FHost.ResetTestPatterns)
-        FHost.ResetTestPatterns();
-    {
-        TPaletteUpdate update(FPalette, Variations);
-        FPalette->Clear();
-        Variations->Clear();
-    }
-    FPalette->SetModified(false);
-    FHost.SetCurrentFile(QString());
-    FHost.SetCaption(QStringLiteral("Tintora 2"));
-    UpdateActions();
-}
-
-void TPaletteDocument::Open()
-{
-    if (!AskToSave(false))
-        return;
-    const QString file = FHost.ChooseOpenFile(FHost.FilePathTSCfile());
-    if (file.isEmpty())
-        return;
-    // The dialogs start in the chosen file's folder next time, whether it could be read or not.
-    struct TMoveFolder {
-        TDocumentHost& host;
-        QString folder;
-        ~TMoveFolder() { host.SetFilePathTSCfile(folder); }
-    } moveFolder{FHost, QFileInfo(file).absolutePath() + QLatin1Char('/')};
-    FHost.ReadSchemeFile(file);
-    UpdateActions();
-}
-
-void TPaletteDocument::Save()
-{
-    if (FPalette->Count() > 0)
-        FHost.SaveDocument();
-}
-
-void TPaletteDocument::SaveAs()
-{
-    if (FPalette->Count() > 0)
-        FHost.SaveDocumentAs();
-}
-
-void TPaletteDocument::Revert()
-{
-    const QString file = FHost.CurrentFile();
-    if (file.isEmpty() || !FPalette->Modified())
-        return;
-    if (FHost.Ask(QString::fromLatin1(MsgRevert), QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
-        FHost.ReadSchemeFile(file);
-    UpdateActions();
-}
-
-void TPaletteDocument::Reopen(int index)
-{
-    if (index < 0 || index >= RecentFiles.Count())
-        return;
-    const QString file = RecentFiles.Items(index);
-    const QString current = FHost.CurrentFile();
-    if (file != current) {
-        if (AskToSave(false))
-            FHost.ReadSchemeFile(file);
-    } else if (FPalette->Modified()) {
-        const QString text = QString::fromLatin1(MsgAlreadyOpen).arg(current) + QStringLiteral("\r\n")
-            + QString::fromLatin1(MsgRevertOpen);
-        if (FHost.Ask(text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
-            FHost.ReadSchemeFile(file);
-    } else {
-        FHost.ShowMessage(QString::fromLatin1(MsgAlreadyOpen).arg(current));
-    }
-    UpdateActions();
-}
-
-void TPaletteDocument::RebuildReopenMenu()
-{
-    FReopenMenu->clear();
-    for (int i = 0; i < RecentFiles.Count(); ++i) {
-        QAction* item = FReopenMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(RecentFiles.Items(i)));
-        connect(item, &QAction::triggered, this, [this, i] { Reopen(i); });
-    }
-    FReopenMenu->setEnabled(RecentFiles.Count() > 0);
-}
-
-// Palette commands -----------------------------------------------------------------------
-
-void TPaletteDocument::AddPaletteColor(TColor c)
-{
-    if (FPalette->Count() >= FPalette->MaxSwatches())
-        return;
-    FPalette->AddColor(c);
-    Variations->AddColor(c);
-}
-
-void TPaletteDocument::RebuildVariations()
-{
-    Variations->BeginUpdate();
-    Variations->Clear();
-    for (TColor c : FPalette->Colors().Colors())
-        Variations->AddColor(c);
-    Variations->EndUpdate();
-}
-
-void TPaletteDocument::WritePaletteList(const TRichColorList& colors)
-{
-    // Through the strip's own additions, so the entries stay hooked to it, but silently and
-    // keeping the modified flag and the selection: the caller decides about those.
-    const bool modified = FPalette->Modified();
-    const int selected = FPalette->SelectedSwatch();
-    FPalette->BeginUpdate();
-    FPalette->Clear();
-    for (int i = 0; i < colors.Count(); ++i)
-        if (TRichColor* entry = FPalette->AddColor(colors.Items(i)->Color()))
-            entry->Assign(*colors.Items(i));
-    FPalette->EndUpdate(true);
-    FPalette->SetModified(modified);
-    FPalette->SetSelectedSwatch(selected);
-    RebuildVariations();
-    UpdateActions();
-}
-
-void TPaletteDocument::AddColor()
-{
-    const int selected = FHost.MatchingSelected ? FHost.MatchingSelected() : -1;
-    const std::vector<TColor> colors = FHost.MatchingColors ? FHost.MatchingColors() : std::vector<TColor>{};
-    if (selected < 0 || selected >= static_cast<int>(colors.size()))
-        return;
-    AddPaletteColor(colors[static_cast<size_t>(selected)]);
-}
-
-void TPaletteDocument::AddAllColors(bool replace)
-{
-    const int selected = FHost.MatchingSelected ? FHost.MatchingSelected() : -1;
-    const std::vector<TColor> colors = FHost.MatchingColors ? FHost.MatchingColors() : std::vector<TColor>{};
-    if (selected < 0 || (replace ? FPalette->Count() == 0 : FPalette->Count() >= FPalette->MaxSwatches()))
-        return;
-    TPaletteUpdate update(FPalette, Variations);
-    if (replace) {
-        FPalette->Clear();
-        Variations->Clear();
-    }
-    const int n = static_cast<int>(colors.size());
-    for (int k = 0; k < n; ++k) {
-        // Shift is read for each colour, as the user may press it half-way.
-        const bool reverse = QApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
-        AddPaletteColor(colors[static_cast<size_t>(RotatedIndex(selected, k, n, reverse))]);
-    }
-}
-
-void TPaletteDocument::ActivateColor()
-{
-    if (TRichColor* entry = FPalette->Swatch(FPalette->SelectedSwatch()))
-        FHost.SetBaseColor(entry->Color());
-}
-
-void TPaletteDocument::DeleteColor()
-{
-    const int selected = FPalette->SelectedSwatch();
-    if (selected < 1 || selected > FPalette->Count())
-        return;
-    FPalette->DeleteSwatch(selected);
-    Variations->DeleteColor(selected);
-}
-
-void TPaletteDocument::ClearAll()
-{
-    if (FPalette->Count() == 0)
-        return;
-    FPalette->Clear();
-    Variations->Clear();
-}
-
-void TPaletteDocument::ClearFromCurrent()
-{
-    const int selected = FPalette->SelectedSwatch();
-    if (selected < 1 || FPalette->Count() == 0)
-        return;
-    TPaletteUpdate update(FPalette, Variations);
-    while (FPalette->Count() >= selected) {
-        FPalette->DeleteSwatch(selected);
-        Variations->DeleteColor(selected);
-    }
-}
-
-void TPaletteDocument::SortColors(int kind)
-{
-    if (FPalette->Count() == 0)
-        return;
-    FPalette->SortColors(kind);
-    FPalette->SetModified(true);
-    RebuildVariations();
-}
-
-void TPaletteDocument::RemoveDuplicates()
-{
-    if (FPalette->Count() == 0)
-        return;
-    TRichColorList kept;
-    AssignEntries(kept, FPalette->Colors(), DuplicateFreeIndices(FPalette->Colors().Colors()));
-    const bool dropped = kept.Count() != FPalette->Count();
-    WritePaletteList(kept);
-    if (dropped)
-        FPalette->SetModified(true);
-}
-
-void TPaletteDocument::RemoveSimilar()
-{
-    if (FPalette->Count() == 0)
-        return;
-    TRichColorList start;
-    start.Assign(FPalette->Colors());
-    const bool wasModified = FPalette->Modified();
-    auto preview = [this, &start](const TSimilarity& limits) {
-        TRichColorList result;
-        FilterSimilarColors(start, result, limits);
-        WritePaletteList(result);
-    };
-    const bool ok = SimilarDialogHook ? SimilarDialogHook(start, preview)
-                                      : TfrmSimilarColors::Execute(FWindow, preview);
-    if (!ok) {
-        WritePaletteList(start);
-        FPalette->SetModified(wasModified);
-    }
-}
-
-void TPaletteDocument::SnapColors(bool webSmart)
-{
-    if (FPalette->Count() == 0)
-        return;
-    TPaletteUpdate update(FPalette, Variations);
-    Variations->Clear();
-    for (int i = 1; i <= FPalette->Count(); ++i) {
-        TRichColor* entry = FPalette->Swatch(i);
-        entry->SetColor(webSmart ? WebSmartColor(entry->Color()) : WebSafeColor(entry->Color()));
-        Variations->AddColor(entry->Color());
-    }
-}
-
-void TPaletteDocument::PasteHexValue()
-{
-    const std::optional<QString> hex = PastedHexText(QApplication::clipboard()->text());
-    if (!hex) {
-        QApplication::beep();
-        return;
-    }
-    FHost.SetBaseColor(HexToColor(*hex, clSilver));
-}
-
-void TPaletteDocument::PaletteDoubleClick()
-{
-    if (FPalette->SelectedSwatch() > 0 && FPalette->Count() > 0)
-        ActivateColor();
-}
-
-void TPaletteDocument::MatchingDoubleClick(Qt::KeyboardModifiers modifiers)
-{
-    if (!FHost.MatchingSelected || FHost.MatchingSelected() < 0) {
-        QApplication::beep();
-        return;
-    }
-    if ((modifiers & Qt::ControlModifier) && (modifiers & Qt::AltModifier))
-        AddAllColors(true);
-    else if (modifiers & Qt::ControlModifier)
-        AddAllColors(false);
-    else
-        AddColor();
-}
-
-// Drops ----------------------------------------------------------------------------------
-
-void TPaletteDocument::MoveSwatch(int from, int to)
-{
-    if (from < 1 || to < 1 || from > FPalette->Count() || to > FPalette->Count() || from == to)
-        return;
-    FPalette->MoveSwatch(from, to);
-    Variations->MoveColor(from, to);
-    FPalette->SetSelectedSwatch(to);
-}
-
-void TPaletteDocument::DropColors(int target, const TPaletteDrop& drop, Qt::KeyboardModifiers modifiers)
-{
-    const bool ctrl = modifiers & Qt::ControlModifier;
-    const bool alt = modifiers & Qt::AltModifier;
-    const bool several = ctrl && drop.Colors.size() > 1;
-    const std::vector<TColor> result = DropOnPalette(FPalette->Colors().Colors(), target, drop, ctrl,
-        modifiers & Qt::ShiftModifier, alt);
-    if (!several) {
-        // A single change, announced by the strip itself.
-        if (target == 0) {
-            AddPaletteColor(drop.Color);
-        } else if (TRichColor* entry = FPalette->Swatch(target)) {
-            entry->SetColor(drop.Color);
-            Variations->SetColor(target, drop.Color);
-            FPalette->update();
-        }
-        return;
-    }
-    TPaletteUpdate update(FPalette, Variations);
-    if (target == 0 && alt) {
-        FPalette->Clear();
-        Variations->Clear();
-    }
-    for (size_t i = 0; i < result.size(); ++i) {
-        const int swatch = static_cast<int>(i) + 1;
-        if (TRichColor* entry = FPalette->Swatch(swatch)) {
-            if (entry->Color() != result[i]) {
-                entry->SetColor(result[i]);
-                Variations->SetColor(swatch, result[i]);
-            }
-        } else {
-            AddPaletteColor(result[i]);
-        }
-    }
-}

@@ -36,6 +36,8 @@ struct TDocumentHost {
     std::function<void(const QString&)> SetCaption;
     // A warning box with "OK".
     std::function<void(const QString&)> ShowMessage;
+    // The error display: status panel 0 and the error sound (ShowMessage when not given).
+    std::function<void(const QString&)> ShowError;
     // A warning question with the given buttons.
     std::function<QMessageBox::StandardButton(const QString&, QMessageBox::StandardButtons)> Ask;
     // The open dialog: the chosen file, empty for Cancel.
@@ -50,6 +52,11 @@ struct TDocumentHost {
     std::function<std::vector<TColor>()> MatchingColors;
     std::function<int()> MatchingSelected;
 };
+
+// The window's caption with a document: "Tintora 2", followed by " - " and the file's
+// path when there is one.
+inline const char* const DocumentCaption = "Tintora 2";
+QString DocumentCaptionFor(const QString& fileName);
 
 inline const char* const MsgSaveChanges = "Palette has changed. Save?";
 inline const char* const MsgRevert = "Do you want to revert to the last saved version of this document?";
@@ -123,11 +130,20 @@ public:
     QMenu* ReopenMenu() const { return FReopenMenu.get(); }
     void UpdateActions();
 
+    // Reads the clipboard's text for the enabling of "Paste Hex Color Value" (the system
+    // clipboard unless replaced). Read when the clipboard changes and when the program
+    // becomes active, never on a palette change.
+    std::function<QString()> ClipboardText;
+    void UpdatePasteAction();
+
     // Replaces the similar-colours dialog in tests: gets the starting list and a preview
     // callback; returns true for "Ok".
     std::function<bool(const TRichColorList&, const std::function<void(const TSimilarity&)>&)> SimilarDialogHook;
 
 private:
+    // Runs a scheme command: an error it raises goes to the error display, and the
+    // commands' enabling follows what the command left.
+    void RunSchemeCommand(const std::function<void()>& command);
     bool AskToSave(bool forNew);
     void RecordSnapshot();
     void ApplySnapshot(const TRichColorList* snapshot);
@@ -141,4 +157,5 @@ private:
     TVariationsMirror FNoVariations;
     std::unique_ptr<QMenu> FReopenMenu;
     std::vector<QAction*> FActions;
+    bool FPasteEnabled = false;
 };

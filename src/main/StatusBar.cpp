@@ -1,11 +1,8 @@
 #include "StatusBar.h"
+#include "ViewPaint.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-QColor Q(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-} // namespace
 
 TStatusBar::TStatusBar(QWidget* parent)
     : QWidget(parent)
@@ -50,11 +47,18 @@ QRect TStatusBar::PanelRect(int index) const
     return QRect(x, 0, w, height());
 }
 
+QRect TStatusBar::TextRect(int index) const
+{
+    // Inside the one-pixel bevel and one pixel of space on either side.
+    return PanelRect(index).adjusted(2, 2, -3, -2);
+}
+
 void TStatusBar::paintEvent(QPaintEvent*)
 {
     QImage img(size(), QImage::Format_RGB32);
     img.fill(palette().color(QPalette::Window));
     QPainter p(&img);
+    p.setFont(PaintFont());
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor light = palette().color(QPalette::Light);
     for (int i = 0; i < PanelCount(); ++i) {
@@ -70,14 +74,15 @@ void TStatusBar::paintEvent(QPaintEvent*)
         const TStatusPanel& panel = FPanels[static_cast<size_t>(i)];
         if (panel.OwnerDrawn) {
             p.setPen(Qt::black);
-            p.setBrush(Q(FSwatch));
+            p.setBrush(ToQColor(FSwatch));
             p.drawRect(inner.adjusted(0, 0, -1, -1));
             p.setBrush(Qt::NoBrush);
             continue;
         }
         p.setPen(palette().color(QPalette::WindowText));
-        const QString text = p.fontMetrics().elidedText(FTexts[static_cast<size_t>(i)], Qt::ElideRight, inner.width() - 2);
-        p.drawText(inner.adjusted(1, 0, -1, 0), Qt::AlignVCenter | (panel.Centred ? Qt::AlignHCenter : Qt::AlignLeft), text);
+        const QRect room = TextRect(i);
+        const QString text = p.fontMetrics().elidedText(FTexts[static_cast<size_t>(i)], Qt::ElideRight, room.width());
+        p.drawText(room, Qt::AlignVCenter | (panel.Centred ? Qt::AlignHCenter : Qt::AlignLeft), text);
     }
     p.end();
     QPainter(this).drawImage(0, 0, img);

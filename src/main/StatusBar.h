@@ -21,6 +21,10 @@ public:
     TColor SwatchColor() const { return FSwatch; }
     // The panel's rectangle, bevel included.
     QRect PanelRect(int index) const;
+    // The room a text panel's text has inside the bevel.
+    QRect TextRect(int index) const;
+    // The font the panels' texts are drawn in (the window chooses it).
+    QFont PaintFont() const { return font(); }
 
 signals:
     // A right click over the swatch panel; the position is global.

@@ -2,6 +2,8 @@
 
 #include "ColorText.h"
 
+#include <QFontMetrics>
+
 namespace {
 
 struct TValuePanel {
@@ -32,6 +34,36 @@ std::vector<TStatusPanel> BuildStatusPanels(const TStatusSettings& s, int sideBa
             panels.push_back({textWidth(v.Label(v.Sample)) + StatusSamplePadding, false, false});
     panels.push_back({StatusLastPanelWidth, false, false});
     return panels;
+}
+
+int StatusPanelsWidth(const std::vector<TStatusPanel>& panels)
+{
+    int width = 0;
+    for (const TStatusPanel& p : panels)
+        width += p.Width;
+    return width;
+}
+
+QFont FitStatusFont(const TStatusSettings& s, int sideBarWidth, int barWidth, const QFont& base)
+{
+    auto fits = [&](const QFont& f) {
+        const QFontMetrics fm(f);
+        return StatusPanelsWidth(BuildStatusPanels(s, sideBarWidth, [&fm](const QString& t) {
+            return fm.horizontalAdvance(t);
+        })) <= barWidth;
+    };
+    if (fits(base))
+        return base;
+    QFont f = base;
+    f.setStretch(QFont::Condensed);
+    const double start = base.pointSizeF() > 0 ? base.pointSizeF() : 9.0;
+    for (double points = start; points >= MinStatusFontPoints; points -= 0.5) {
+        f.setPointSizeF(points);
+        if (fits(f))
+            return f;
+    }
+    f.setPointSizeF(MinStatusFontPoints);
+    return f;
 }
 
 QStringList StatusValueTexts(const TStatusSettings& s, TColor c)

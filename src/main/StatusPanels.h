@@ -3,6 +3,7 @@
 
 #include "ColorTypes.h"
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,17 @@ constexpr int StatusSamplePadding = 10;
 // `textWidth`, and an empty last panel.
 std::vector<TStatusPanel> BuildStatusPanels(const TStatusSettings& s, int sideBarWidth,
     const std::function<int(const QString&)>& textWidth);
+
+// The sum of the panels' widths.
+int StatusPanelsWidth(const std::vector<TStatusPanel>& panels);
+
+constexpr double MinStatusFontPoints = 6.0;
+
+// The font the status bar draws in so that its panels, sized from their samples in that
+// font, fit `barWidth`: `base` (the platform's status-bar font) when they fit; otherwise
+// its condensed form, then that form in half-point steps smaller down to
+// MinStatusFontPoints: the first that fits, else the smallest.
+QFont FitStatusFont(const TStatusSettings& s, int sideBarWidth, int barWidth, const QFont& base);
 
 // The texts of the enabled value panels for a colour, in panel order.
 QStringList StatusValueTexts(const TStatusSettings& s, TColor c);

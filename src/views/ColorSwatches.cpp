@@ -14,8 +14,6 @@
 namespace {
 
 constexpr double DegPerRad = 57.29577951308232;
-constexpr int MinSegments = 3;
-constexpr int MaxSegments = 24;
 
 struct TGridLayout {
     int cols, rows;

@@ -115,20 +115,23 @@ void TestCliFormulas::simulate()
 void TestCliFormulas::checkFile_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("exitCode");      // of formula-file --check
+    QTest::addColumn<int>("listExitCode");  // of formulas --file
     QTest::addColumn<QString>("message");
     const QByteArray head = "<?xml version=\"1.0\"?><ColorFormulas><Formula Title=\"A\" Ctls=\"111111\"><Description/>";
-    QTest::newRow("good") << head + "</Formula></ColorFormulas>" << 0 << QString();
+    QTest::newRow("good") << head + "</Formula></ColorFormulas>" << 0 << 0 << QString();
+    // Its only formula is dropped: nothing the program could use, though the file parsed.
     QTest::newRow("wrong keyword")
-        << head + "<Color HueBase=\"basecolor\"/></Formula></ColorFormulas>" << 0
+        << head + "<Color HueBase=\"basecolor\"/></Formula></ColorFormulas>" << 1 << 0
         << "File error: could not read formula.";
-    QTest::newRow("malformed") << head + "</ColorFormulas>" << 1 << "Error on line: 1 position: ";
+    QTest::newRow("malformed") << head + "</ColorFormulas>" << 1 << 1 << "Error on line: 1 position: ";
 }
 
 void TestCliFormulas::checkFile()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, exitCode);
+    QFETCH(int, listExitCode);
     QFETCH(QString, message);
     QTemporaryDir dir;
     QFile f(dir.filePath(QStringLiteral("t.cff")));
@@ -142,7 +145,7 @@ void TestCliFormulas::checkFile()
     else
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
     const TCliResult listed = RunCli({"formulas", "--file", f.fileName()});
-    QCOMPARE(listed.exitCode, exitCode);
+    QCOMPARE(listed.exitCode, listExitCode);
     if (exitCode == 0 && message.isEmpty())
         QCOMPARE(listed.lines(), QStringList{"1. A"});
 }

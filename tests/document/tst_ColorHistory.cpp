@@ -171,8 +171,13 @@ void TestColorHistory::loadRules_data()
                             "<HistoryElement><Color Hex=\"0000FF\"/></HistoryElement>";
     QTest::newRow("position beyond the entries")
         << "<TintoraHistory>" + five + "<Current Position=\"99\"/></TintoraHistory>" << 5 << 4 << TColors{C};
+    // Below 0 with entries present names the oldest, so the next change keeps the history.
     QTest::newRow("negative position")
-        << "<TintoraHistory>" + five + "<Current Position=\"-7\"/></TintoraHistory>" << 5 << -1 << TColors{C};
+        << "<TintoraHistory>" + five + "<Current Position=\"-7\"/></TintoraHistory>" << 5 << 0 << TColors{C};
+    QTest::newRow("position -1 with entries")
+        << "<TintoraHistory>" + five + "<Current Position=\"-1\"/></TintoraHistory>" << 5 << 0 << TColors{C};
+    QTest::newRow("position -1 without entries")
+        << QByteArray("<TintoraHistory><Current Position=\"-1\"/></TintoraHistory>") << 0 << -1 << TColors{};
     QTest::newRow("current first, later entries move it")
         << "<TintoraHistory><Current Position=\"0\"/>" + five + "</TintoraHistory>" << 5 << 4 << TColors{C};
     QTest::newRow("names and attributes in any case, bad hex silver")
@@ -191,7 +196,12 @@ void TestColorHistory::loadRules()
     QVERIFY(h.LoadFromFile(Write(content)).Success);
     QTEST(h.Count(), "count");
     QTEST(h.Position(), "position");
-    QTEST(Snapshots(h, h.Count() - 1), "last");
+    if (h.Count() > 0)
+        QTEST(Snapshots(h, h.Count() - 1), "last");
+    // The next change keeps every entry up to the position and adds one.
+    const int expected = std::min(h.Position() + 2, 200);
+    Record(h, {D});
+    QCOMPARE(h.Count(), expected);
 }
 
 void TestColorHistory::loadFailures()

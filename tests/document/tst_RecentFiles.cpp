@@ -8,7 +8,18 @@ private slots:
     void orderAndLimit();
     void existingNameWithoutPlaceFirst();
     void indexErrors();
+    void letterCaseNamesAnotherFile();
 };
+
+void TestRecentFiles::letterCaseNamesAnotherFile()
+{
+    // On a case-sensitive file system b.tsc and B.tsc are two files.
+    TRecentFiles r;
+    r.IfExistsPlaceFirst = true;
+    for (const char* n : {"/p/b.tsc", "/p/B.tsc", "/p/b.tsc", "/P/b.tsc"})
+        r.Add(QLatin1String(n));
+    QCOMPARE(r.Names(), (QStringList{"/P/b.tsc", "/p/b.tsc", "/p/B.tsc"}));
+}
 
 void TestRecentFiles::orderAndLimit()
 {
@@ -21,7 +32,7 @@ void TestRecentFiles::orderAndLimit()
     QCOMPARE(r.Names(), (QStringList{"G", "F", "E", "D", "C", "B"}));
     r.Add(QStringLiteral("B"));
     QCOMPARE(r.Names(), (QStringList{"B", "G", "F", "E", "D", "C"}));
-    r.Add(QStringLiteral("e"));  // same file in another letter case keeps its spelling
+    r.Add(QStringLiteral("E"));
     QCOMPARE(r.Names(), (QStringList{"E", "B", "G", "F", "D", "C"}));
     r.Add(QString());
     QCOMPARE(changes, 9);
@@ -35,7 +46,7 @@ void TestRecentFiles::existingNameWithoutPlaceFirst()
     r.OnChange = [&] { ++changes; };
     r.Add(QStringLiteral("a.tsc"));
     r.Add(QStringLiteral("b.tsc"));
-    r.Add(QStringLiteral("A.TSC"));
+    r.Add(QStringLiteral("a.tsc"));
     QCOMPARE(r.Names(), (QStringList{"b.tsc", "a.tsc"}));
     QCOMPARE(changes, 3);
 }

@@ -177,10 +177,11 @@ void TestSchemeFile::oversizedFileIsRefused()
     while (big.size() <= MaxXmlFileSize)
         big += color;
     big += "</r>";
-    const TSchemeRead r = ReadScheme(Write(big));
+    const QString file = Write(big);
+    const TSchemeRead r = ReadScheme(file);
     QVERIFY(!r.Report.Success);
     QVERIFY(!r.ReplacePalette);
-    QCOMPARE(r.Report.Messages, QStringList{QStringLiteral("Parse failed!")});
+    QCOMPARE(r.Report.Messages, QStringList{file + QStringLiteral(" is larger than 8 MB")});
 }
 
 void TestSchemeFile::deepNesting()

@@ -35,8 +35,10 @@ std::unique_ptr<QSettings> TestSettingsStore::Store()
 
 void TestSettingsStore::firstStartKeepsInitialValues()
 {
-    TMainSettings s = DefaultMainSettings(QStringLiteral("/opt/tintora/"));
-    QCOMPARE(s.FilePathTSCfile, QStringLiteral("/opt/tintora/Palettes/"));
+    TMainSettings s = DefaultMainSettings(QStringLiteral("/opt/tintora/"), QStringLiteral("/home/u/.local/share/Tintora/"));
+    // Palettes and formulas are written by the user: the data folder, never the program's.
+    QCOMPARE(s.FilePathTSCfile, QStringLiteral("/home/u/.local/share/Tintora/Palettes/"));
+    QCOMPARE(s.FilePathFormulas, QStringLiteral("/home/u/.local/share/Tintora/Formulas/"));
     const TSettingsLoad load = LoadSettings(*Store(), s);
     QVERIFY(!load.StoreExisted);
     QVERIFY(!load.PaletteRead);
@@ -130,7 +132,9 @@ void TestSettingsStore::recentFilesGoOnTopOfHeldOnes_data()
     QTest::newRow("nothing held") << QStringList{} << QStringList{"A", "B", "C"} << QStringList{"C", "B", "A"};
     QTest::newRow("held keep their order") << QStringList{"X", "Y"} << QStringList{} << QStringList{"X", "Y"};
     QTest::newRow("stored above held") << QStringList{"X", "Y"} << QStringList{"A"} << QStringList{"A", "X", "Y"};
-    QTest::newRow("stored name moves up") << QStringList{"X", "Y"} << QStringList{"y"} << QStringList{"Y", "X"};
+    QTest::newRow("stored name moves up") << QStringList{"X", "Y"} << QStringList{"Y"} << QStringList{"Y", "X"};
+    // On a case-sensitive file system y and Y are two files.
+    QTest::newRow("another letter case") << QStringList{"X", "Y"} << QStringList{"y"} << QStringList{"y", "X", "Y"};
 }
 
 void TestSettingsStore::recentFilesGoOnTopOfHeldOnes()

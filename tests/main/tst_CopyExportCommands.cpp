@@ -9,6 +9,7 @@
 #include "CopySpecial.h"
 #include "MainDocument.h"
 #include "MainForm.h"
+#include "MatchingPage.h"
 #include "PaletteDocument.h"
 #include "Polygon.h"
 #include "SwatchPalette.h"
@@ -91,10 +92,10 @@ void TestCopyExportCommands::dialogSourcesAndProvider()
     QCOMPARE(base.Colors(), std::vector<TColor>{RGB(18, 52, 86)});
     s = {2, 0};
     w->CopyExport->GetColors(s, formula);
-    QCOMPARE(formula.Count(), w->ColorSwatches->Swatches().Count());
+    QCOMPARE(formula.Count(), w->Matching()->ColorSwatches->Swatches().Count());
     QVERIFY(formula.Count() > 0);
     for (int i = 0; i < formula.Count(); ++i)
-        QCOMPARE(formula.Items(i)->Color(), w->ColorSwatches->SwatchColor(i));
+        QCOMPARE(formula.Items(i)->Color(), w->Matching()->ColorSwatches->SwatchColor(i));
 
     // A page that offers colours registers its own provider.
     w->CopyExport->SetSourceProvider(skBlender, [](TSourceInfo&, TRichColorList& c) { c.AddColor(RGB(1, 2, 3)); });
@@ -129,7 +130,7 @@ void TestCopyExportCommands::exportKeepsFolderAndSwatchOptions()
 {
     SetPalette({RGB(255, 128, 0)});
     QTemporaryDir dir;
-    w->FilePathExport = QStringLiteral("/start/");
+    w->Options.FilePathExport = QStringLiteral("/start/");
     QString startFolder, templates;
     w->CopyExport->DialogHook = [&](TfrmCopySpecial& d) {
         startFolder = d.ExportFolder;
@@ -147,7 +148,7 @@ void TestCopyExportCommands::exportKeepsFolderAndSwatchOptions()
     w->CopyExport->Action("atnFileExport")->trigger();
     QCOMPARE(startFolder, QStringLiteral("/start/"));
     QCOMPARE(templates, w->ConfigDir);
-    QCOMPARE(w->FilePathExport, dir.path() + QLatin1Char('/'));
+    QCOMPARE(w->Options.FilePathExport, dir.path() + QLatin1Char('/'));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("p.aco"))));
     QCOMPARE(w->CopySwatchOptions[0], 35);
     QCOMPARE(w->CopySwatchOptions[1], 4);
@@ -163,14 +164,14 @@ void TestCopyExportCommands::exportKeepsFolderAndSwatchOptions()
     w->CopyExport->Action("atnFileExport")->trigger();
     QCOMPARE(size, 35);
     QCOMPARE(columns, 12);
-    QCOMPARE(w->FilePathExport, dir.path() + QLatin1Char('/'));
+    QCOMPARE(w->Options.FilePathExport, dir.path() + QLatin1Char('/'));
 }
 
 void TestCopyExportCommands::copyCommands()
 {
     SetPalette({RGB(255, 128, 0), RGB(0, 0, 255)});
-    w->SwatchSize = 40;
-    w->ShowSwatchLabel = false;
+    w->Options.SwatchSize = 40;
+    w->Options.ShowSwatchLabel = false;
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     w->SwatchPalette->SetSelectedSwatch(2);
@@ -190,14 +191,14 @@ void TestCopyExportCommands::copyCommands()
     img = qvariant_cast<QImage>(clipboard->mimeData()->imageData());
     QCOMPARE(img.pixelColor(20, 20), QColor(18, 52, 86));
 
-    w->ClipBoardFormat = cfRGB;
-    w->HexValuePrefix = true;
+    w->Options.ClipBoardFormat = cfRGB;
+    w->Options.HexValuePrefix = true;
     w->CopyExport->Action("atnPaletteCopyColorValue")->trigger();
     QCOMPARE(clipboard->text(), QStringLiteral("RGB:0.0.255"));
 
     w->CopyExport->Action("atnSwatchesCopyBitmap")->trigger();
     img = qvariant_cast<QImage>(clipboard->mimeData()->imageData());
-    QCOMPARE(img.size(), w->ColorSwatches->size());
+    QCOMPARE(img.size(), w->Matching()->ColorSwatches->size());
 }
 
 void TestCopyExportCommands::paletteMenuHoldsTheCopyCommands()

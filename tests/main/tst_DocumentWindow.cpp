@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "ColorWheel.h"
+#include "StatusBar.h"
 #include "MainDocument.h"
 #include "MainForm.h"
 #include "PaletteDocument.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -33,6 +35,8 @@ private slots:
     void paletteAndHistorySurviveRestart();
     void desktopSettingsSurviveRestart();
     void recentFilesSurviveRestart();
+    void failedSchemeCommandsShowTheirError_data();
+    void failedSchemeCommandsShowTheirError();
 };
 
 void TestDocumentWindow::paletteAndHistorySurviveRestart()
@@ -43,7 +47,7 @@ void TestDocumentWindow::paletteAndHistorySurviveRestart()
             w->SwatchPalette->AddColor(c);
         QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->SwatchPalette->Colors().Colors(), (TColors{A, B}));
-        w->WarnNotSaved = false;
+        w->Options.WarnNotSaved = false;
     }
     auto w = OpenWindow();
     QCOMPARE(w->SwatchPalette->Colors().Colors(), (TColors{A, B}));
@@ -56,7 +60,7 @@ void TestDocumentWindow::paletteAndHistorySurviveRestart()
     QCOMPARE(w->SwatchPalette->Colors().Colors(), (TColors{A, B, C}));
     QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // nothing newer
     QCOMPARE(h.Position(), 2);
-    w->WarnNotSaved = false;
+    w->Options.WarnNotSaved = false;
 }
 
 void TestDocumentWindow::desktopSettingsSurviveRestart()
@@ -64,13 +68,13 @@ void TestDocumentWindow::desktopSettingsSurviveRestart()
     {
         auto w = OpenWindow();
         w->ColorWheel->SetSelectionColor(RGB(18, 52, 86));
-        w->WarnColorDepth = false;
-        w->FilePathTSCfile = QStringLiteral("/somewhere/");
+        w->Options.WarnColorDepth = false;
+        w->Options.FilePathTSCfile = QStringLiteral("/somewhere/");
     }
     auto w = OpenWindow();
     QCOMPARE(w->BaseColor(), RGB(18, 52, 86));
-    QCOMPARE(w->WarnColorDepth, false);
-    QCOMPARE(w->FilePathTSCfile, QStringLiteral("/somewhere/"));
+    QCOMPARE(w->Options.WarnColorDepth, false);
+    QCOMPARE(w->Options.FilePathTSCfile, QStringLiteral("/somewhere/"));
 }
 
 void TestDocumentWindow::recentFilesSurviveRestart()
@@ -100,6 +104,53 @@ void TestDocumentWindow::recentFilesSurviveRestart()
     QCOMPARE(w->CurrentFile, files[0]);
     QCOMPARE(w->SwatchPalette->Colors().Colors(), TColors{RGB(0, 0, 0)});
     QCOMPARE(w->windowTitle(), QStringLiteral("Tintora 2 - ") + files[0]);
+}
+
+void TestDocumentWindow::failedSchemeCommandsShowTheirError_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("reopen") << "reopen" << "Cannot open file";
+    QTest::newRow("revert") << "revert" << "Cannot open file";
+    QTest::newRow("save") << "atnFileSave" << "Cannot create file";
+    QTest::newRow("save as") << "atnFileSaveAs" << "Cannot create file";
+}
+
+void TestDocumentWindow::failedSchemeCommandsShowTheirError()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString gone = dir.filePath(QStringLiteral("gone.tsc"));
+    const QString unwritable = QStringLiteral("/nonexistent-folder/x.tsc");
+    auto w = OpenWindow();
+    TPaletteDocument& doc = w->Document->Document();
+    w->Options.WarnNotSaved = false;
+    w->QuestionHook = [](const QString&, bool&) { return QMessageBox::Ok; };
+    w->SaveDialogHook = [&] { return unwritable; };
+    WriteScheme(gone, {A});
+    QVERIFY(w->ReadSchemeFile(gone));
+    w->SwatchPalette->AddColor(B);
+    QVERIFY(QFile::remove(gone));
+    if (command == QLatin1String("atnFileSave"))
+        w->SetCurrentFile(unwritable);
+
+    try {
+        if (command == QLatin1String("reopen"))
+            doc.ReopenMenu()->actions().at(0)->trigger();
+        else if (command == QLatin1String("revert"))
+            doc.Action("atnFileRevert")->trigger();
+        else
+            doc.Action(command.toLatin1().constData())->trigger();
+    } catch (const std::exception& e) {
+        QFAIL(qPrintable(QStringLiteral("the command let out: %1").arg(QString::fromLocal8Bit(e.what()))));
+    }
+    QVERIFY2(w->StatusBar()->PanelText(0).startsWith(message), qPrintable(w->StatusBar()->PanelText(0)));
+    // The document is as it was, and the commands' enabling follows it.
+    QCOMPARE(w->SwatchPalette->Colors().Colors(), (TColors{A, B}));
+    QVERIFY(w->SwatchPalette->Modified());
+    QVERIFY(doc.Action("atnEditUndo")->isEnabled());
+    QVERIFY(doc.Action("atnFileRevert")->isEnabled());
 }
 
 TINTORA_TEST_MAIN(TestDocumentWindow)

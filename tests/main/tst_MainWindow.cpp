@@ -13,6 +13,12 @@
 #include <QMenu>
 #include "SwatchPalette.h"
 #include <QSignalSpy>
+#include <QCursor>
+#include <QDir>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QFile>
+#include <QStandardPaths>
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -27,6 +33,8 @@ private slots:
     void customBackgroundGlyph();
     void statusBarPanelsAndMenu();
     void errorsGoToStatusPanel0();
+    void startupErrorStaysReadable();
+    void statusPanelsFitTheWindow();
     void ctrlTabCyclesWindows();
     void paletteStripLook();
 
@@ -63,6 +71,11 @@ void TestMainWindow::layout()
     QCOMPARE(w->SideBar()->Item(1, 0)->text(), QStringLiteral("Why Tintora"));
     QCOMPARE(w->ActivePage(), TfrmMain::pgColorSelector);
     QVERIFY(w->ConfigDir.endsWith(QStringLiteral("Configuration/")));
+    // The scheme dialogs start in the user's own palette folder, which the window and the
+    // stored defaults agree on.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCOMPARE(w->Options.FilePathTSCfile, data + QStringLiteral("/Palettes/"));
+    QCOMPARE(DefaultMainSettings(w->AppDir).FilePathTSCfile, w->Options.FilePathTSCfile);
     QVERIFY(w->VersionString().startsWith(QStringLiteral("Version: ")));
 }
 
@@ -74,8 +87,8 @@ void TestMainWindow::pagesFromSideBarAndKeys()
         Qt::Key key;
     } rows[] = {
         {1, TfrmMain::pgVariations, Qt::Key_F3},
-        {2, TfrmMain::pgBlender, Qt::Key_F4},
-        {3, TfrmMain::pgTestPatterns, Qt::Key_F5},
+        {2, TfrmMain::pgBlender, Qt::Key_F5},
+        {3, TfrmMain::pgTestPatterns, Qt::Key_F4},
         {0, TfrmMain::pgColorSelector, Qt::Key_F2},
     };
     for (const auto& r : rows) {
@@ -180,11 +193,11 @@ void TestMainWindow::statusBarPanelsAndMenu()
 
     // Its commands act on the base colour.
     const TColor base = RGB(255, 204, 51);
-    w->HexValuePrefix = true;
+    w->Options.HexValuePrefix = true;
     w->StatusMenu()->findChild<QAction*>("atnStatusBarCopyColorValue")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#FFCC33"));
-    w->ClipBoardFormat = cfRGB;
-    w->HexValuePrefix = false;
+    w->Options.ClipBoardFormat = cfRGB;
+    w->Options.HexValuePrefix = false;
     w->StatusMenu()->findChild<QAction*>("atnStatusBarCopyColorValue")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("255.204.51"));
     w->StatusMenu()->findChild<QAction*>("atnStatusBarAdd")->trigger();
@@ -194,7 +207,7 @@ void TestMainWindow::statusBarPanelsAndMenu()
     QCOMPARE(w->BackgroundMode, 4);
     QCOMPARE(w->CustomBgColor, base);
 
-    w->StatusShowHex = w->StatusShowRgb = w->StatusShowCmyk = w->StatusShowHsb = w->StatusShowHsl = false;
+    w->Options.StatusShowHex = w->Options.StatusShowRgb = w->Options.StatusShowCmyk = w->Options.StatusShowHsb = w->Options.StatusShowHsl = false;
     w->BuildStatusBar();
     QCOMPARE(bar->PanelCount(), 3);
     QCOMPARE(bar->PanelRect(2).width(), 100);
@@ -244,6 +257,54 @@ void TestMainWindow::errorsGoToStatusPanel0()
     QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
     QCoreApplication::processEvents();
     QCOMPARE(w->StatusBar()->PanelText(0), QStringLiteral("Disk full"));
+}
+
+void TestMainWindow::startupErrorStaysReadable()
+{
+    w.reset();
+    // A history "file" that cannot be opened: its error is shown while the window starts.
+    const QString history = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/History.chf");
+    QFile::remove(history);
+    QVERIFY(QDir().mkpath(history));
+    w = std::make_unique<TfrmMain>();
+    QDir().rmdir(history);
+    const QString message = w->StatusBar()->PanelText(0);
+    QVERIFY2(message.contains(QLatin1String("History.chf")), qPrintable(message));
+    QCursor::setPos(w->screen()->geometry().bottomRight()); // no control's hint
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    // Well past the start-up timer, the message is still there.
+    QTest::qWait(900);
+    QCOMPARE(w->StatusBar()->PanelText(0), message);
+    // Leaving a control (an empty hint) keeps it; the next hint replaces it.
+    QStatusTipEvent leave{QString()};
+    QCoreApplication::sendEvent(w.get(), &leave);
+    QCOMPARE(w->StatusBar()->PanelText(0), message);
+    QStatusTipEvent hint{QStringLiteral("Recycle Bin")};
+    QCoreApplication::sendEvent(w.get(), &hint);
+    QCOMPARE(w->StatusBar()->PanelText(0), QStringLiteral("Recycle Bin"));
+}
+
+void TestMainWindow::statusPanelsFitTheWindow()
+{
+    TStatusBar* bar = w->StatusBar();
+    w->Options.StatusShowHex = w->Options.StatusShowRgb = w->Options.StatusShowCmyk = w->Options.StatusShowHsb
+        = w->Options.StatusShowHsl = true;
+    w->BuildStatusBar();
+    QCOMPARE(bar->PanelCount(), 8);
+    // The widest texts each value panel shows, measured in the font the bar paints with.
+    const QFontMetrics fm(bar->PaintFont());
+    const TColor widest[] = {RGB(221, 221, 221), RGB(255, 255, 255), RGB(0, 255, 0), RGB(2, 0, 255), RGB(2, 0, 255)};
+    for (int i = 0; i < 5; ++i) {
+        w->ShowColorInfo(widest[i]);
+        const QString text = bar->PanelText(2 + i);
+        QVERIFY2(fm.horizontalAdvance(text) <= bar->TextRect(2 + i).width(),
+            qPrintable(QStringLiteral("panel %1 cuts '%2'").arg(2 + i).arg(text)));
+    }
+    const QRect last = bar->PanelRect(7);
+    QCOMPARE(last.width(), 100);
+    QVERIFY2(last.right() < bar->width(), qPrintable(QStringLiteral("last panel ends at %1").arg(last.right())));
 }
 
 void TestMainWindow::ctrlTabCyclesWindows()

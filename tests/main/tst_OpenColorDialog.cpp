@@ -38,7 +38,8 @@ void TestOpenColorDialog::previewFollowsTheSelection()
     QCOMPARE(dlg.SwatchGrid->Colors().size(), size_t(16));
     // A file the parser refuses: the message, and the grid keeps what it showed.
     dlg.PreviewFile(bad);
-    QCOMPARE(dlg.MessageLabel->text(), QStringLiteral("Parse failed!"));
+    QCOMPARE(dlg.MessageLabel->text(),
+        QStringLiteral("Error on line: 1 position: 25 abs at: 24 error msg: Premature end of document."));
     QCOMPARE(dlg.SwatchGrid->Colors().size(), size_t(16));
     // Not a file: both cleared.
     dlg.PreviewFile(dir.path());

@@ -112,6 +112,7 @@ private slots:
     void revertOnlyWithFileAndChanges();
     void pasteHexValue();
     void survivesRestart();
+    void pasteEnablingFollowsTheClipboard();
 };
 
 void TestPaletteDocument::undoRedoRecordsEveryAnnouncedChange()
@@ -330,6 +331,29 @@ void TestPaletteDocument::pasteHexValue()
     QCOMPARE(f.base, clSilver);
     QApplication::clipboard()->setText(QStringLiteral("zz"));
     QVERIFY(!f.Enabled("atnEditPaste"));
+}
+
+void TestPaletteDocument::pasteEnablingFollowsTheClipboard()
+{
+    TFixture f;
+    int reads = 0;
+    QString clip = QStringLiteral("#ff8000");
+    f.doc->ClipboardText = [&] {
+        ++reads;
+        return clip;
+    };
+    emit QApplication::clipboard()->dataChanged();
+    QVERIFY(f.doc->Action("atnEditPaste")->isEnabled());
+    // Palette changes leave the clipboard alone.
+    reads = 0;
+    f.Fill({A, B, C});
+    f.doc->Undo();
+    f.doc->UpdateActions();
+    QCOMPARE(reads, 0);
+    clip = QStringLiteral("zz");
+    emit QApplication::clipboard()->dataChanged();
+    QVERIFY(reads > 0);
+    QVERIFY(!f.doc->Action("atnEditPaste")->isEnabled());
 }
 
 void TestPaletteDocument::survivesRestart()

@@ -7,6 +7,7 @@
 #include "ColorText.h"
 #include "ColorWheel.h"
 #include "HSLUtils.h"
+#include "MatchingColors.h"
 #include "SwatchPalette.h"
 
 #include <QApplication>
@@ -78,7 +79,7 @@ public:
         options->addWidget(new QLabel("Layout:", this), 0, 0);
         options->addWidget(layout, 0, 1);
         auto* segments = new QSpinBox(this);
-        segments->setRange(3, 24);
+        segments->setRange(MinSegments, MaxSegments);
         segments->setValue(12);
         options->addWidget(new QLabel("Segments:", this), 0, 2);
         options->addWidget(segments, 0, 3);
