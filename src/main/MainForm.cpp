@@ -1,5 +1,7 @@
 #include "MainForm.h"
 
+#include "EyeDropRun.h"
+
 #include "MainDocument.h"
 #include "PaletteDocument.h"
 
@@ -154,6 +156,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     Version = ProgramVersion();
     ComputeFolders();
     Document = std::make_unique<TMainDocument>(*this);
+    new TEyeDropRun(*this, btnStartColorPicker);
     Document->LoadSettings();
     CheckDisplayDepth();
     SetSegments(Segments);
@@ -202,7 +205,6 @@ bool TfrmMain::event(QEvent* e)
 void TfrmMain::CreateTopPanel(QWidget* top)
 {
     btnStartColorPicker = MakeButton(top, QStringLiteral("btnStartColorPicker"), QStringLiteral("Eye Drop Tool"), 6);
-    btnStartColorPicker->setEnabled(false);
     btnStartColorPicker->setIcon(DrawIcon([](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::black, 2));
