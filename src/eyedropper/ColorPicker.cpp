@@ -123,15 +123,19 @@ void TfrmColorPicker::showEvent(QShowEvent* e)
     // The window bypasses the window manager so that it may cover every monitor; it takes
     // the keyboard and the pointer itself.
     activateWindow();
-    grabKeyboard();
-    grabMouse();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        grabKeyboard();
+        grabMouse();
+    }
 }
 
 void TfrmColorPicker::hideEvent(QHideEvent* e)
 {
     FTimer.stop();
-    releaseMouse();
-    releaseKeyboard();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        releaseMouse();
+        releaseKeyboard();
+    }
     QDialog::hideEvent(e);
 }
 

@@ -100,7 +100,6 @@ void TEyeDropRun::Run()
         {
             f.ShowPage(TfrmMain::pgColorSelector);
             f.show();
-            f.raise();
             f.activateWindow();
         }
     } restore{F};
