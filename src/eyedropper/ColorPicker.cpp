@@ -14,6 +14,7 @@ TfrmColorPicker::TfrmColorPicker(TDesktopGrab grab, QWidget* parent)
     , FGrab(std::move(grab))
 {
     setObjectName(QStringLiteral("frmColorPicker"));
+    setWindowTitle(QStringLiteral("Eye Drop Tool"));
     setModal(true);
     // The still image covers every pixel, so nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);

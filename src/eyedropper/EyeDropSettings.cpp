@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* IntroText =
@@ -51,7 +53,6 @@ TfrmEyeDropSettings::TfrmEyeDropSettings(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmEyeDropSettings"));
     setWindowTitle(QStringLiteral("Eye DropTool Settings"));
-    setFixedSize(442, 355);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
@@ -92,22 +93,27 @@ TfrmEyeDropSettings::TfrmEyeDropSettings(QWidget* parent)
     options->addWidget(ckHideMainWin);
     options->addWidget(ckDontShow);
     options->addStretch();
-    middle->addLayout(options, 1);
-    main->addLayout(middle, 1);
-
-    main->addWidget(RichLabel(QString::fromLatin1(TipPrefix) + QString::fromLatin1(KeysTip), this));
-    lblCtrlTip = RichLabel(QString::fromLatin1(TipPrefix) + QString::fromLatin1(CtrlTip), this);
-    main->addWidget(lblCtrlTip);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
+    buttons->setSpacing(4);
     btnOk = new QPushButton(QStringLiteral("&Ok"), this);
     btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     btnHelp = new QPushButton(QStringLiteral("&Help"), this);
     btnOk->setDefault(true);
-    for (QPushButton* b : {btnOk, btnCancel, btnHelp})
+    for (QPushButton* b : {btnOk, btnCancel, btnHelp}) {
+        b->setMinimumWidth(60);
         buttons->addWidget(b);
-    main->addLayout(buttons);
+    }
+    options->addLayout(buttons);
+    middle->addLayout(options, 1);
+    main->addLayout(middle);
+
+    main->addWidget(RichLabel(QString::fromLatin1(TipPrefix) + QString::fromLatin1(KeysTip), this));
+    lblCtrlTip = RichLabel(QString::fromLatin1(TipPrefix) + QString::fromLatin1(CtrlTip), this);
+    main->addWidget(lblCtrlTip);
+    main->addStretch();
+    // 442 x 355, taller where the desktop's font needs more room.
+    setFixedSize(442, std::max(355, main->heightForWidth(442)));
 
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -191,7 +191,8 @@ void TestEyeDropWindows::settingsDialogRoundTrip()
 {
     TfrmEyeDropSettings dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Eye DropTool Settings"));
-    QCOMPARE(dlg.size(), QSize(442, 355));
+    QCOMPARE(dlg.width(), 442);
+    QVERIFY(dlg.height() >= 355);
     QCOMPARE(dlg.rbSample[1]->text(), QString::fromUtf8("&3 \u00D7 3 averaging"));
     QCOMPARE(dlg.cbFormat->itemText(3), QStringLiteral("CMYK value"));
     dlg.SetState({5, 2, 3});
