@@ -33,9 +33,7 @@ TfrmColorPicker::~TfrmColorPicker() = default;
 
 std::optional<TDesktopGrab> TfrmColorPicker::GrabDesktop()
 {
-    // A Wayland compositor gives applications neither the screen's pixels nor global
-    // positions; the grab would only show our own windows.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!PlatformGivesScreenPixels(QGuiApplication::platformName()))
         return std::nullopt;
     std::vector<TMonitorGrab> monitors;
     QList<QScreen*> screens = QGuiApplication::screens();

@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+bool PlatformGivesScreenPixels(const QString& platformName)
+{
+    return !platformName.startsWith(QLatin1String("wayland"));
+}
+
 TDesktopGrab::TDesktopGrab(std::vector<TMonitorGrab> monitors)
     : FMonitors(std::move(monitors))
 {

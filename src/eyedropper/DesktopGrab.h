@@ -9,9 +9,14 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <optional>
 #include <vector>
+
+// Whether programs on this windowing platform may read the screen's pixels: a Wayland
+// compositor gives them neither the pixels of other windows nor global positions.
+bool PlatformGivesScreenPixels(const QString& platformName);
 
 struct TMonitorGrab {
     QRect Geometry;       // the monitor in logical desktop coordinates

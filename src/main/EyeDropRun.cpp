@@ -70,7 +70,7 @@ void TEyeDropRun::Execute()
 void TEyeDropRun::Run()
 {
     // Where the screen cannot be read at all, say so before anything changes.
-    if (!GrabHook && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!PlatformGivesScreenPixels(QGuiApplication::platformName())) {
         F.ShowMessage(QString::fromLatin1(MsgScreenUnreadable));
         return;
     }

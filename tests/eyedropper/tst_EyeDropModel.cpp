@@ -45,6 +45,7 @@ private slots:
     void sampling_data();
     void sampling();
     void scaledMonitorReadsDevicePixels();
+    void waylandGivesNoPixels();
     void keys_data();
     void keys();
     void settersRanges();
@@ -107,6 +108,14 @@ void TestEyeDropModel::scaledMonitorReadsDevicePixels()
     QCOMPARE(grab.PixelAt(QPoint(49, 5), 2, 0), std::optional<TColor>(RGB(50, 5, 9)));
     QCOMPARE(grab.PixelAt(QPoint(5, 0), 0, -1), std::nullopt);
     QCOMPARE(grab.Desktop(), QRect(0, 0, 80, 40));
+}
+
+void TestEyeDropModel::waylandGivesNoPixels()
+{
+    QVERIFY(!PlatformGivesScreenPixels(QStringLiteral("wayland")));
+    QVERIFY(!PlatformGivesScreenPixels(QStringLiteral("wayland-egl")));
+    QVERIFY(PlatformGivesScreenPixels(QStringLiteral("xcb")));
+    QVERIFY(PlatformGivesScreenPixels(QStringLiteral("windows")));
 }
 
 void TestEyeDropModel::keys_data()
@@ -279,14 +288,15 @@ void TestEyeDropModel::previewColorAreaTrianglesAndBorder()
     const TColor face = RGB(212, 208, 200);
     // Colour area x 134..171, y 12..121, sunken: black top and left, white right and bottom.
     QCOMPARE(PreviewColorArea(), QRect(QPoint(134, 12), QPoint(171, 121)));
-    QCOMPARE(Px(image, 134, 60), clBlack);
-    QCOMPARE(Px(image, 150, 12), clBlack);
-    QCOMPARE(Px(image, 171, 60), clWhite);
-    QCOMPARE(Px(image, 150, 121), clWhite);
-    QCOMPARE(Px(image, 135, 13), current);
-    QCOMPARE(Px(image, 170, 120), current);
-    QCOMPARE(Px(image, 133, 60), face);
-    QCOMPARE(Px(image, 172, 60), face);
+    const struct {
+        int x, y;
+        TColor expected;
+    } area[] = {
+        {134, 60, clBlack}, {150, 12, clBlack}, {171, 60, clWhite}, {150, 121, clWhite},
+        {135, 13, current}, {170, 120, current}, {133, 60, face}, {172, 60, face},
+    };
+    for (const auto& a : area)
+        QCOMPARE(Px(image, a.x, a.y), a.expected);
     // The triangles point at the centre cell: above, below, left and right of the grid.
     struct {
         QPoint inside, apexBeyond, baseBeyond;
@@ -305,20 +315,16 @@ void TestEyeDropModel::previewColorAreaTrianglesAndBorder()
     QCOMPARE(Px(image, 6, 58), face);
     // The border: raised, sunken, raised.
     const int r = image.width() - 1, b = image.height() - 1;
-    QCOMPARE(Px(image, 0, 40), clWhite);
-    QCOMPARE(Px(image, 1, 40), clBlack);
-    QCOMPARE(Px(image, 2, 40), clWhite);
+    for (int ring = 0; ring < 3; ++ring) {
+        const TColor topLeft = ring == 1 ? clBlack : clWhite;
+        const TColor bottomRight = ring == 1 ? clWhite : clBlack;
+        QCOMPARE(Px(image, ring, 40), topLeft);
+        QCOMPARE(Px(image, 40, ring), topLeft);
+        QCOMPARE(Px(image, r - ring, 40), bottomRight);
+        QCOMPARE(Px(image, 40, b - ring), bottomRight);
+    }
     QCOMPARE(Px(image, 3, 40), face);
-    QCOMPARE(Px(image, 40, 0), clWhite);
-    QCOMPARE(Px(image, 40, 1), clBlack);
-    QCOMPARE(Px(image, 40, 2), clWhite);
-    QCOMPARE(Px(image, r, 40), clBlack);
-    QCOMPARE(Px(image, r - 1, 40), clWhite);
-    QCOMPARE(Px(image, r - 2, 40), clBlack);
     QCOMPARE(Px(image, r - 3, 40), face);
-    QCOMPARE(Px(image, 40, b), clBlack);
-    QCOMPARE(Px(image, 40, b - 1), clWhite);
-    QCOMPARE(Px(image, 40, b - 2), clBlack);
 }
 
 namespace {
