@@ -85,7 +85,11 @@ void TEyeDropRun::Run()
         options.SetShowOptions(true);
         options.SetCtrlTipVisible(true);
         const QString helpFolder = F.HelpFolder();
-        options.OnHelp = [helpFolder] { ShowHelpContext(helpFolder, TfrmEyeDropSettings::HelpContext); };
+        options.OnHelp = [this, helpFolder] {
+            if (!ShowHelpContext(helpFolder, TfrmEyeDropSettings::HelpContext))
+                F.ShowError(QStringLiteral("Help page %1 not found")
+                                .arg(HelpPagePath(helpFolder, TfrmEyeDropSettings::HelpContext)));
+        };
         if (Exec(options) != QDialog::Accepted)
             return;
         state = options.State();

@@ -6,6 +6,7 @@
 #include "ColorPicker.h"
 #include "EyeDropRun.h"
 #include "EyeDropSettings.h"
+#include "HelpPages.h"
 #include "MainDocument.h"
 #include "MainForm.h"
 #include "PaletteDocument.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <deque>
@@ -244,12 +246,22 @@ void TestEyeDropRun::optionsCancelEndsEverything()
 {
     w->EyeDropShowOptions = true;
     const TColor base = w->BaseColor();
+    w->ConfigDir = testsupport::BinDir() + QStringLiteral("/Configuration/");
+    QStringList opened;
+    SetHelpOpener([&opened](const QUrl& url) {
+        opened << url.fileName();
+        return true;
+    });
     steps.push_back([](QDialog& d) {
-        if (auto* options = dynamic_cast<TfrmEyeDropSettings*>(&d))
+        if (auto* options = dynamic_cast<TfrmEyeDropSettings*>(&d)) {
             options->rbSample[2]->click();
+            options->btnHelp->click();
+        }
         return int(QDialog::Rejected);
     });
     run->Execute();
+    SetHelpOpener({});
+    QCOMPARE(opened, QStringList{"2110.html"});
     QCOMPARE(execs, 1);
     QCOMPARE(w->EyeDropSampleWdt, 1);
     QCOMPARE(w->EyeDropShowOptions, true);
