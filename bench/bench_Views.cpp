@@ -5,6 +5,8 @@
 #include "ColorWheel.h"
 #include "SwatchPalette.h"
 
+#include "BenchApplication.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -12,19 +14,6 @@
 #include <memory>
 
 namespace {
-
-// Widgets need an application object; the benchmarks run without a display.
-void EnsureApplication()
-{
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tintora-bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
-}
 
 // The first build for a size also computes the angle of every disc pixel.
 void BM_WheelImageFirstBuild(benchmark::State& state)

@@ -9,6 +9,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
   ghostscript libreoffice-draw-nogui locales
+  libxcb1-dev
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "MainForm.h"
 
+#include "EyeDropRun.h"
+
 #include "MainDocument.h"
 #include "MainPage.h"
 #include "MatchingPage.h"
@@ -179,6 +181,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     Document = std::make_unique<TMainDocument>(SwatchPalette, this, DocumentHost(), *this,
         DataDir + QStringLiteral("History.chf"));
     ConnectDocument();
+    new TEyeDropRun(*this, btnStartColorPicker);
     Document->LoadSettings();
     CheckFileAssociation();
     CopyExport = std::make_unique<TCopyExportCommands>(*this);
@@ -280,7 +283,6 @@ bool TfrmMain::event(QEvent* e)
 void TfrmMain::CreateTopPanel(QWidget* top)
 {
     btnStartColorPicker = MakeButton(top, QStringLiteral("btnStartColorPicker"), QStringLiteral("Eye Drop Tool"), 6);
-    btnStartColorPicker->setEnabled(false);
     btnStartColorPicker->setIcon(DrawIcon([](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::black, 2));

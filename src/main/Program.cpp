@@ -12,8 +12,9 @@ int main(int argc, char** argv)
 {
     // Screen positions of pop-ups and the palette bar need global coordinates, which Wayland
     // does not give to applications: on a Wayland session run through XWayland unless the
-    // user chose a platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    // user chose a platform. Without XWayland (no DISPLAY) the program runs on Wayland itself.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     TApplication app(argc, argv);
     const TCommandLine cmd = ParseCommandLine(app.arguments().mid(1));
