@@ -1,0 +1,21 @@
+#include "ProgramStart.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+QString ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+QString StartProgram(const char* exe, const QStringList& args)
+{
+    QProcess process;
+    process.setProgram(ProgramFolder() + QLatin1String(exe));
+    process.setArguments(args);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (process.startDetached())
+        return {};
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(process.program()), process.errorString());
+}
