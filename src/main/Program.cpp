@@ -1,11 +1,16 @@
 // Program entry of tintora.
 
 #include "Application.h"
+#include "BusFolder.h"
 #include "CommandLine.h"
+#include "InstanceGuard.h"
+#include "MainBus.h"
 #include "MainForm.h"
+#include "MessageBus.h"
 
 #include <QLabel>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -16,6 +21,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     TApplication app(argc, argv);
+    // A second copy asks the running one to come forward and ends before it has a window.
+    TInstanceGuard guard(TintoraInstance, BusFolderPath());
+    QString busMessage;
+    if (guard.Acquire(&busMessage) == TInstanceGuard::igSecond)
+        return 0;
+    if (!busMessage.isEmpty())
+        std::fprintf(stderr, "tintora: %s\n", qPrintable(busMessage));
     const TCommandLine cmd = ParseCommandLine(app.arguments().mid(1));
 
     std::unique_ptr<QLabel> splash;
@@ -29,6 +41,7 @@ int main(int argc, char** argv)
     }
 
     TfrmMain frmMain;
+    AttachMainBus(frmMain, guard.TakeBus());
     frmMain.show();
     frmMain.OpenCommandLine(app.arguments().mid(1));
     app.processEvents();
