@@ -19,3 +19,9 @@ QString StartProgram(const char* exe, const QStringList& args)
         return {};
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(process.program()), process.errorString());
 }
+
+void PreferX11OnWayland()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}

@@ -14,3 +14,9 @@ QString ProgramFolder();
 // Starts `exe` from the program folder, detached. Empty on success, else the system's text
 // for the failure.
 QString StartProgram(const char* exe, const QStringList& args = {});
+
+// The palette bar, pop-ups at screen positions and the eyedropper need global window
+// positions, which Wayland does not give to applications: on a Wayland session the
+// programs run through XWayland unless the user chose a platform. Call before the
+// application object exists.
+void PreferX11OnWayland();

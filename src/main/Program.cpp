@@ -7,6 +7,7 @@
 #include "MainBus.h"
 #include "MainForm.h"
 #include "MessageBus.h"
+#include "ProgramStart.h"
 
 #include <QLabel>
 
@@ -15,11 +16,7 @@
 
 int main(int argc, char** argv)
 {
-    // Screen positions of pop-ups and the palette bar need global coordinates, which Wayland
-    // does not give to applications: on a Wayland session run through XWayland unless the
-    // user chose a platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    PreferX11OnWayland();
     TApplication app(argc, argv);
     // A second copy asks the running one to come forward and ends before it has a window.
     TInstanceGuard guard(TintoraInstance, BusFolderPath());
