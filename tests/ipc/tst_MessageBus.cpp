@@ -3,6 +3,8 @@
 
 #include "TestMain.h"
 
+#include "BusPeer.h"
+
 #include "BusFolder.h"
 #include "BusNames.h"
 #include "InstanceGuard.h"
@@ -27,61 +29,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A peer program: an endpoint served on its own thread, as another process would.
-class TPeer : public QThread {
-public:
-    TPeer(const QString& folder, const QString& endpoint)
-        : FFolder(folder)
-        , FEndpoint(endpoint)
-    {
-        start();
-        QMutexLocker lock(&FMutex);
-        while (!FReady)
-            FCond.wait(&FMutex);
-    }
-    ~TPeer() override
-    {
-        quit();
-        wait();
-    }
-    QStringList Received() const
-    {
-        QMutexLocker lock(&FMutex);
-        return FReceived;
-    }
-
-protected:
-    void run() override
-    {
-        TMessageBus bus(FFolder, FEndpoint);
-        bus.OnMessage = [this](const QString& m, const QString& s) { Add(m + QLatin1Char('<') + s); };
-        bus.OnPalette = [this](const QString& t, const QString& s) { Add(QStringLiteral("palette ") + t + QLatin1Char('<') + s); };
-        const bool ok = bus.Listen(nullptr);
-        {
-            QMutexLocker lock(&FMutex);
-            FReady = true;
-            FListening = ok;
-            FCond.wakeAll();
-        }
-        exec();
-    }
-
-public:
-    bool FListening = false;
-
-private:
-    void Add(const QString& s)
-    {
-        QMutexLocker lock(&FMutex);
-        FReceived << s;
-    }
-    QString FFolder, FEndpoint;
-    mutable QMutex FMutex;
-    QWaitCondition FCond;
-    bool FReady = false;
-    QStringList FReceived;
-};
 
 QByteArray Le32(quint32 v)
 {
