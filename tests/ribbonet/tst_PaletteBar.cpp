@@ -62,7 +62,11 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 class TestPaletteBar : public QObject {
     Q_OBJECT
 private slots:
-    void init() { Store()->clear(); }
+    void init()
+    {
+        Store()->clear();
+        QVERIFY(EnsureBusFolder(BusFolderPath(), nullptr));
+    }
 
     void clampToScreen_data()
     {
