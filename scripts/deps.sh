@@ -8,6 +8,7 @@ PACKAGES=(
   libgif-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
+  ghostscript libreoffice-draw-nogui locales
 )
 
 missing=()
