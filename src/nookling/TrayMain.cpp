@@ -2,6 +2,7 @@
 
 #include "Autostart.h"
 #include "BusNames.h"
+#include "ClipboardContent.h"
 #include "ColorText.h"
 #include "MenuPictures.h"
 #include "MessageBus.h"
@@ -9,8 +10,8 @@
 #include "ProgramStart.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
@@ -91,6 +92,9 @@ void TfrmTrayMain::CreateMenu()
     FMenu->setObjectName(QStringLiteral("popTray"));
     FCopyValueMenu = FMenu->addMenu(QStringLiteral("Copy Color Value"));
     FCopyValueMenu->setObjectName(QStringLiteral("mnuCopyColorValue"));
+    FCopySwatchMenu = FMenu->addMenu(QStringLiteral("Copy Swatch"));
+    FCopySwatchMenu->setObjectName(QStringLiteral("mnuCopySwatch"));
+    FCopyAll = FMenu->addAction(QStringLiteral("Copy All Swatches"), this, &TfrmTrayMain::CopyAllSwatches);
     FMenu->addSeparator();
     FMenu->addAction(QStringLiteral("&Close Nookling"), this, &TfrmTrayMain::CloseTray);
     FMenu->addAction(QStringLiteral("&Disable Nookling"), this, &TfrmTrayMain::DisableTray);
@@ -108,19 +112,28 @@ int TfrmTrayMain::PictureSide() const
 void TfrmTrayMain::RebuildColorMenus()
 {
     FCopyValueMenu->clear();
+    FCopySwatchMenu->clear();
+    FCopyAll->setEnabled(!FColors.empty());
     if (FColors.empty()) {
-        FCopyValueMenu->addAction(QString::fromLatin1(TrayEmptyItem))->setEnabled(false);
+        for (QMenu* menu : {FCopyValueMenu, FCopySwatchMenu})
+            menu->addAction(QString::fromLatin1(TrayEmptyItem))->setEnabled(false);
         return;
     }
     const int side = PictureSide();
     for (size_t i = 0; i < FColors.size(); ++i) {
         const TColor c = FColors[i];
         const int index = static_cast<int>(i) + 1;
-        const QString caption = TrayColorCaption(index,
-            ColorValueText(static_cast<TColorValueFmt>(FOptions.ClipBoardFormat), FOptions.HexValuePrefix ? 1 : 0, c));
+        const QString caption = TrayColorCaption(index, ValueText(c));
         QAction* value = FCopyValueMenu->addAction(QIcon(QPixmap::fromImage(ColorValuePicture(c, side))), caption);
         connect(value, &QAction::triggered, this, [this, index] { CopyColorValue(index); });
+        QAction* swatch = FCopySwatchMenu->addAction(QIcon(QPixmap::fromImage(SwatchPicture(c, side))), caption);
+        connect(swatch, &QAction::triggered, this, [this, index] { CopySwatch(index); });
     }
+}
+
+QString TfrmTrayMain::ValueText(TColor c) const
+{
+    return ClipboardColorText(c, static_cast<TColorValueFmt>(FOptions.ClipBoardFormat), FOptions.HexValuePrefix);
 }
 
 void TfrmTrayMain::ApplyPaletteText(const QString& text)
@@ -131,10 +144,26 @@ void TfrmTrayMain::ApplyPaletteText(const QString& text)
 
 void TfrmTrayMain::CopyColorValue(int index)
 {
-    if (index < 1 || index > static_cast<int>(FColors.size()))
+    if (index >= 1 && index <= static_cast<int>(FColors.size()))
+        PutOnClipboard(TextMimeData(ValueText(FColors[static_cast<size_t>(index) - 1])));
+}
+
+void TfrmTrayMain::CopySwatch(int index)
+{
+    if (index >= 1 && index <= static_cast<int>(FColors.size()))
+        PutOnClipboard(SwatchMimeData(FColors[static_cast<size_t>(index) - 1], FOptions.SwatchSize,
+            FOptions.ShowSwatchLabel, FOptions.SwatchLabelFormat, CopyAddsMetafilePicture));
+}
+
+void TfrmTrayMain::CopyAllSwatches()
+{
+    if (FColors.empty())
         return;
-    QGuiApplication::clipboard()->setText(ColorValueText(static_cast<TColorValueFmt>(FOptions.ClipBoardFormat),
-        FOptions.HexValuePrefix ? 1 : 0, FColors[static_cast<size_t>(index) - 1]));
+    TRichColorList list;
+    for (TColor c : FColors)
+        list.AddColor(c);
+    PutOnClipboard(SwatchStripMimeData(list, FOptions.SwatchSize, FOptions.ShowSwatchLabel, FOptions.SwatchLabelFormat,
+        CopyAddsMetafilePicture));
 }
 
 void TfrmTrayMain::HandleMessage(const QString& message, const QString& sender)

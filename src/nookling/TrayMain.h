@@ -21,6 +21,8 @@ class TMessageBus;
 
 inline const char* const TrayCaption = "Tintora Nookling";
 inline const char* const TrayEmptyItem = "(Empty)";
+// The copy commands add the old-style metafile picture to the clipboard.
+constexpr bool CopyAddsMetafilePicture = true;
 
 // "Color %.2d:   %s" for 1-based `index` (an "&" of the value doubled so that menus show it).
 QString TrayColorCaption(int index, const QString& valueText);
@@ -36,6 +38,7 @@ public:
     const TCopyOptions& Options() const { return FOptions; }
     QMenu* Menu() const { return FMenu.get(); }
     QMenu* CopyValueMenu() const { return FCopyValueMenu; }
+    QMenu* CopySwatchMenu() const { return FCopySwatchMenu; }
     // Side of the menu pictures (the menu's item height).
     int PictureSide() const;
 
@@ -45,6 +48,8 @@ public:
     void ApplyPaletteText(const QString& text);
 
     void CopyColorValue(int index);
+    void CopySwatch(int index);
+    void CopyAllSwatches();
     void CloseTray();
     void DisableTray();
     void RunTintora();
@@ -58,6 +63,8 @@ public:
 private:
     void ReadSettings();
     void CreateMenu();
+    // A colour's value text in the stored format and prefix.
+    QString ValueText(TColor c) const;
     void HandleMessage(const QString& message, const QString& sender);
     void BringForwardOrStart(const QString& endpoint, const char* exe, const QStringList& args);
     void Quit();
@@ -67,5 +74,7 @@ private:
     std::vector<TColor> FColors;
     std::unique_ptr<QMenu> FMenu;
     QMenu* FCopyValueMenu = nullptr;
+    QMenu* FCopySwatchMenu = nullptr;
+    QAction* FCopyAll = nullptr;
     std::unique_ptr<QSystemTrayIcon> FIcon;
 };

@@ -2,6 +2,7 @@
 
 #include "BusFolder.h"
 #include "BusNames.h"
+#include "ClipboardContent.h"
 #include "ColorText.h"
 #include "InstanceGuard.h"
 #include "MessageBus.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -163,8 +165,13 @@ void TfrmPalette::CreateMenus()
     FStripMenu = new QMenu(this);
     FStripMenu->setObjectName(QStringLiteral("popStrip"));
     FCopyValue = FStripMenu->addAction(QStringLiteral("Copy Color Value"), this, &TfrmPalette::CopyColorValue);
+    FCopySwatch = FStripMenu->addAction(QStringLiteral("Copy Swatch"), this, &TfrmPalette::CopySwatch);
+    FCopyAll = FStripMenu->addAction(QStringLiteral("Copy All Swatches"), this, &TfrmPalette::CopyAllSwatches);
     connect(FStripMenu, &QMenu::aboutToShow, this, [this] {
-        FCopyValue->setEnabled(FStrip->Swatch(FStrip->SelectedSwatch()) != nullptr);
+        const bool selected = FStrip->Swatch(FStrip->SelectedSwatch()) != nullptr;
+        FCopyValue->setEnabled(selected);
+        FCopySwatch->setEnabled(selected);
+        FCopyAll->setEnabled(FStrip->Count() > 0);
     });
 
     FStartMenu = new QMenu(this);
@@ -280,8 +287,22 @@ void TfrmPalette::ShowStatus(const QString& text, bool timed)
 void TfrmPalette::CopyColorValue()
 {
     if (const TRichColor* entry = FStrip->Swatch(FStrip->SelectedSwatch()))
-        QGuiApplication::clipboard()->setText(ColorValueText(
-            static_cast<TColorValueFmt>(FSettings.ClipBoardFormat), FSettings.HexValuePrefix ? 1 : 0, entry->Color()));
+        PutOnClipboard(TextMimeData(ClipboardColorText(
+            entry->Color(), static_cast<TColorValueFmt>(FSettings.ClipBoardFormat), FSettings.HexValuePrefix)));
+}
+
+void TfrmPalette::CopySwatch()
+{
+    if (const TRichColor* entry = FStrip->Swatch(FStrip->SelectedSwatch()))
+        PutOnClipboard(SwatchMimeData(entry->Color(), FSettings.SwatchSize, FSettings.ShowSwatchLabel,
+            FSettings.SwatchLabelFormat, CopyAddsMetafilePicture));
+}
+
+void TfrmPalette::CopyAllSwatches()
+{
+    if (FStrip->Count() > 0)
+        PutOnClipboard(SwatchStripMimeData(FStrip->Colors(), FSettings.SwatchSize, FSettings.ShowSwatchLabel,
+            FSettings.SwatchLabelFormat, CopyAddsMetafilePicture));
 }
 
 void TfrmPalette::OpenPaletteFile()

@@ -25,6 +25,8 @@ inline const char* const MsgStartingTintora = "  Starting Tintora";
 inline const char* const MsgStartingTray = "  Starting Tray Icon";
 inline const char* const MsgTrayLoaded = "  Tray icon already loaded";
 constexpr int StatusMessageMs = 3000;
+// The copy commands add the old-style metafile picture to the clipboard.
+constexpr bool CopyAddsMetafilePicture = true;
 
 class TfrmPalette : public QWidget {
     Q_OBJECT
@@ -81,6 +83,8 @@ private:
     void ShowColorTexts(int swatch);
     void StripClicked(int swatch);
     void CopyColorValue();
+    void CopySwatch();
+    void CopyAllSwatches();
     void OpenPaletteFile();
     void RunTintora();
     void EnableTrayIcon();
@@ -100,6 +104,8 @@ private:
     QMenu* FStartMenu = nullptr;
     QMenu* FStripMenu = nullptr;
     QAction* FCopyValue = nullptr;
+    QAction* FCopySwatch = nullptr;
+    QAction* FCopyAll = nullptr;
     QTimer FStatusTimer;
     std::optional<QPoint> FDragOffset;
 };

@@ -104,11 +104,15 @@ private slots:
     {
         auto tray = MakeTray();
         QCOMPARE(Captions(tray->Menu()),
-            QStringList({"Copy Color Value", "-", "&Close Nookling", "&Disable Nookling", "-", "&Run Tintora", "Run Ribbonet"}));
+            QStringList({"Copy Color Value", "Copy Swatch", "Copy All Swatches", "-", "&Close Nookling", "&Disable Nookling", "-", "&Run Tintora", "Run Ribbonet"}));
         // Empty: one disabled "(Empty)".
         emit tray->Menu()->aboutToShow();
-        QCOMPARE(Captions(tray->CopyValueMenu()), QStringList{"(Empty)"});
-        QVERIFY(!tray->CopyValueMenu()->actions().first()->isEnabled());
+        for (QMenu* sub : {tray->CopyValueMenu(), tray->CopySwatchMenu()}) {
+            QCOMPARE(Captions(sub), QStringList{"(Empty)"});
+            QVERIFY(!sub->actions().first()->isEnabled());
+        }
+        QAction* all = tray->Menu()->actions().at(2);
+        QVERIFY(!all->isEnabled());
 
         // Twelve colours, rebuilt when the menu opens again.
         QString text;
@@ -116,18 +120,27 @@ private slots:
         for (int i = 1; i <= 12; ++i) {
             const TColor c = RGB(i * 20, 255 - i * 20, i);
             text += HexValueText(c, false) + QLatin1Char(',');
-            expected << QStringLiteral("Color %1:   %2").arg(i, 2, 10, QLatin1Char('0')).arg(ColorValueText(cfHex, 1, c));
+            expected << QStringLiteral("Color %1:   #%2").arg(i, 2, 10, QLatin1Char('0')).arg(HexValueText(c, false));
         }
         tray->ApplyPaletteText(text);
         emit tray->Menu()->aboutToShow();
         QCOMPARE(Captions(tray->CopyValueMenu()), expected);
+        QCOMPARE(Captions(tray->CopySwatchMenu()), expected);
+        QVERIFY(all->isEnabled());
         const int side = tray->PictureSide();
         const QImage picture = tray->CopyValueMenu()->actions().at(2)->icon().pixmap(side, side).toImage();
         QCOMPARE(picture.pixelColor(side / 2, side / 2), QColor(60, 195, 3));
+        const QImage swatchPicture = tray->CopySwatchMenu()->actions().at(2)->icon().pixmap(side, side).toImage();
+        QCOMPARE(swatchPicture.pixelColor(side / 2, side - 2), QColor(Qt::black));
 
-        // A click copies the value in the stored format.
+        // The copy commands: the value in the stored format, one swatch of the stored size,
+        // the strip of all twelve (12 * 70 + 11 * 5 wide).
         tray->CopyValueMenu()->actions().at(0)->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), ColorValueText(cfHex, 1, RGB(20, 235, 1)));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#14EB01"));
+        tray->CopySwatchMenu()->actions().at(1)->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(70, 70));
+        all->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(895, 70));
     }
 
     void pictures()

@@ -287,19 +287,39 @@ private slots:
         bar->StripMenu()->close();
     }
 
-    void copyColorValue()
+    void copyCommands()
     {
         auto bar = MakeBar();
-        bar->ApplyPaletteText(QStringLiteral("FF8000"));
-        QAction* copy = bar->StripMenu()->actions().value(0);
-        QCOMPARE(copy->text(), QStringLiteral("Copy Color Value"));
+        bar->ApplyPaletteText(QStringLiteral("FF8000,0033CC,FFFFFF"));
+        QStringList texts;
+        for (QAction* a : bar->StripMenu()->actions())
+            texts << a->text();
+        QCOMPARE(texts, QStringList({"Copy Color Value", "Copy Swatch", "Copy All Swatches"}));
+        QAction* value = bar->StripMenu()->actions().at(0);
+        QAction* swatch = bar->StripMenu()->actions().at(1);
+        QAction* all = bar->StripMenu()->actions().at(2);
         emit bar->StripMenu()->aboutToShow();
-        QVERIFY(!copy->isEnabled());
+        QVERIFY(!value->isEnabled());
+        QVERIFY(!swatch->isEnabled());
+        QVERIFY(all->isEnabled());
         QTest::mouseClick(bar->Strip(), Qt::LeftButton, {}, bar->Strip()->SwatchRect(1).center());
         emit bar->StripMenu()->aboutToShow();
-        QVERIFY(copy->isEnabled());
-        copy->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), ColorValueText(cfHex, 1, RGB(0xFF, 0x80, 0)));
+        QVERIFY(value->isEnabled());
+        QVERIFY(swatch->isEnabled());
+        value->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#FF8000"));
+        // One swatch of the stored size (70), then the strip: 3 * 70 + 2 * 5 wide.
+        swatch->trigger();
+        QImage image = QGuiApplication::clipboard()->image();
+        QCOMPARE(image.size(), QSize(70, 70));
+        all->trigger();
+        image = QGuiApplication::clipboard()->image();
+        QCOMPARE(image.size(), QSize(220, 70));
+        QCOMPARE(image.pixelColor(72, 35), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(80, 2), QColor(0x00, 0x33, 0xCC));
+        bar->ApplyPaletteText(QString());
+        emit bar->StripMenu()->aboutToShow();
+        QVERIFY(!all->isEnabled());
     }
 
     void startMenu()
