@@ -13,7 +13,7 @@
 
 #include <memory>
 
-class QMimeData;
+#include <QMimeData>
 
 inline const char* const MimeEmf = "image/x-emf";
 inline const char* const MimeWmf = "image/x-wmf";

@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "MainDocument.h"
+#include "CopyExportCommands.h"
 #include "PaletteDocument.h"
 
 #include "Application.h"
@@ -155,6 +156,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     ComputeFolders();
     Document = std::make_unique<TMainDocument>(*this);
     Document->LoadSettings();
+    CopyExport = std::make_unique<TCopyExportCommands>(*this);
     CheckDisplayDepth();
     SetSegments(Segments);
     BuildStatusBar();
@@ -384,6 +386,7 @@ void TfrmMain::CreateStatusMenu()
     add("atnStatusBarAdd", "Add Color", [this] { Document->Document().AddPaletteColor(BaseColor()); });
     FStatusMenu->addSeparator();
     add("atnStatusBarCopyColorValue", "Copy Color Value", [this] { CopyColorValue(BaseColor()); });
+    FStatusMenu->addAction(CopyExport->Action("atnStatusBarCopySwatch"));
     FStatusMenu->addSeparator();
     add("atnStatusBarSetAsBg", "Set As Background Color", [this] { SetAsBackgroundColor(BaseColor()); });
 }

@@ -34,6 +34,7 @@ class TStatusBar;
 class TSwatchPalette;
 
 class TMainDocument;
+class TCopyExportCommands;
 
 // The window state: the options it shares with the settings store (TMainOptions) and
 // the fields below.
@@ -168,6 +169,8 @@ public:
 
     // The palette document: history, recent files, palette commands, settings store.
     std::unique_ptr<TMainDocument> Document;
+    // The copy and export commands and the copy/export dialog's colour provider.
+    std::unique_ptr<TCopyExportCommands> CopyExport;
     // Replaces the save dialog in tests: returns the chosen file name, empty for Cancel.
     std::function<QString()> SaveDialogHook;
 
