@@ -6,6 +6,7 @@
 #include "ColorText.h"
 #include "MenuPictures.h"
 #include "MessageBus.h"
+#include "PaletteCopySpecial.h"
 #include "PaletteRecord.h"
 #include "ProgramStart.h"
 
@@ -95,6 +96,8 @@ void TfrmTrayMain::CreateMenu()
     FCopySwatchMenu = FMenu->addMenu(QStringLiteral("Copy Swatch"));
     FCopySwatchMenu->setObjectName(QStringLiteral("mnuCopySwatch"));
     FCopyAll = FMenu->addAction(QStringLiteral("Copy All Swatches"), this, &TfrmTrayMain::CopyAllSwatches);
+    FCopySpecial = FMenu->addAction(QStringLiteral("Copy..."), this, [this] { CopySpecial(false); });
+    FExport = FMenu->addAction(QStringLiteral("Export..."), this, [this] { CopySpecial(true); });
     FMenu->addSeparator();
     FMenu->addAction(QStringLiteral("&Close Nookling"), this, &TfrmTrayMain::CloseTray);
     FMenu->addAction(QStringLiteral("&Disable Nookling"), this, &TfrmTrayMain::DisableTray);
@@ -113,7 +116,8 @@ void TfrmTrayMain::RebuildColorMenus()
 {
     FCopyValueMenu->clear();
     FCopySwatchMenu->clear();
-    FCopyAll->setEnabled(!FColors.empty());
+    for (QAction* a : {FCopyAll, FCopySpecial, FExport})
+        a->setEnabled(!FColors.empty());
     if (FColors.empty()) {
         for (QMenu* menu : {FCopyValueMenu, FCopySwatchMenu})
             menu->addAction(QString::fromLatin1(TrayEmptyItem))->setEnabled(false);
@@ -164,6 +168,19 @@ void TfrmTrayMain::CopyAllSwatches()
         list.AddColor(c);
     PutOnClipboard(SwatchStripMimeData(list, FOptions.SwatchSize, FOptions.ShowSwatchLabel, FOptions.SwatchLabelFormat,
         CopyAddsMetafilePicture));
+}
+
+void TfrmTrayMain::CopySpecial(bool exporting)
+{
+    if (FColors.empty())
+        return;
+    TPaletteCopySpecial request;
+    request.Exporting = exporting;
+    request.CentreOnScreen = true;
+    request.TemplateFolder = ProgramFolder() + QStringLiteral("Configuration/");
+    request.Colors = [this] { return FColors; };
+    request.Run = CopySpecialHook;
+    RunPaletteCopySpecial(nullptr, request);
 }
 
 void TfrmTrayMain::HandleMessage(const QString& message, const QString& sender)

@@ -18,6 +18,7 @@ class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class TMessageBus;
+class TfrmCopySpecial;
 
 inline const char* const TrayCaption = "Tintora Nookling";
 inline const char* const TrayEmptyItem = "(Empty)";
@@ -50,6 +51,8 @@ public:
     void CopyColorValue(int index);
     void CopySwatch(int index);
     void CopyAllSwatches();
+    // The copy/export dialog over the colour list.
+    void CopySpecial(bool exporting);
     void CloseTray();
     void DisableTray();
     void RunTintora();
@@ -59,6 +62,8 @@ public:
     std::function<void()> QuitHook;
     // Shows an error message (tests replace it).
     std::function<void(const QString&)> MessageHook;
+    // Runs the copy/export dialog in tests instead of its modal loop.
+    std::function<void(TfrmCopySpecial&)> CopySpecialHook;
 
 private:
     void ReadSettings();
@@ -76,5 +81,7 @@ private:
     QMenu* FCopyValueMenu = nullptr;
     QMenu* FCopySwatchMenu = nullptr;
     QAction* FCopyAll = nullptr;
+    QAction* FCopySpecial = nullptr;
+    QAction* FExport = nullptr;
     std::unique_ptr<QSystemTrayIcon> FIcon;
 };

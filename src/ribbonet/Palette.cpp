@@ -6,6 +6,7 @@
 #include "ColorText.h"
 #include "InstanceGuard.h"
 #include "MessageBus.h"
+#include "PaletteCopySpecial.h"
 #include "PaletteFile.h"
 #include "PaletteRecord.h"
 #include "ProgramStart.h"
@@ -178,8 +179,27 @@ void TfrmPalette::CreateMenus()
     FStartMenu->setObjectName(QStringLiteral("popStart"));
     FStartMenu->addAction(QStringLiteral("Open Palette File"), this, &TfrmPalette::OpenPaletteFile);
     FStartMenu->addSeparator();
+    FCopySpecial = FStartMenu->addAction(QStringLiteral("Copy..."), this, [this] { CopySpecial(false); });
+    FExport = FStartMenu->addAction(QStringLiteral("Export..."), this, [this] { CopySpecial(true); });
+    FStartMenu->addSeparator();
     FStartMenu->addAction(QStringLiteral("Run Tintora"), this, &TfrmPalette::RunTintora);
     FStartMenu->addAction(QStringLiteral("Enable Tray Icon"), this, &TfrmPalette::EnableTrayIcon);
+    connect(FStartMenu, &QMenu::aboutToShow, this, [this] {
+        FCopySpecial->setEnabled(FStrip->Count() > 0);
+        FExport->setEnabled(FStrip->Count() > 0);
+    });
+}
+
+void TfrmPalette::CopySpecial(bool exporting)
+{
+    if (FStrip->Count() == 0)
+        return;
+    TPaletteCopySpecial request;
+    request.Exporting = exporting;
+    request.TemplateFolder = ProgramFolder() + QStringLiteral("Configuration/");
+    request.Colors = [this] { return FStrip->Colors().Colors(); };
+    request.Run = CopySpecialHook;
+    RunPaletteCopySpecial(this, request);
 }
 
 void TfrmPalette::SizeReadoutPanels()

@@ -15,6 +15,7 @@
 class QMenu;
 class QToolButton;
 class TMessageBus;
+class TfrmCopySpecial;
 class TSwatchPalette;
 class TValueReadout;
 class TWindowMutex;
@@ -60,9 +61,14 @@ public:
     const TPaletteBarSettings& Settings() const { return FSettings; }
     QString SchemeFolder() const { return FSettings.SchemeFolder; }
 
+    // Opens the copy/export dialog over the palette.
+    void CopySpecial(bool exporting);
+
     // Replace the file dialog and the message box in tests.
     std::function<QString()> OpenDialogHook;
     std::function<void(const QString&)> MessageHook;
+    // Runs the copy/export dialog in tests instead of its modal loop.
+    std::function<void(TfrmCopySpecial&)> CopySpecialHook;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -106,6 +112,8 @@ private:
     QAction* FCopyValue = nullptr;
     QAction* FCopySwatch = nullptr;
     QAction* FCopyAll = nullptr;
+    QAction* FCopySpecial = nullptr;
+    QAction* FExport = nullptr;
     QTimer FStatusTimer;
     std::optional<QPoint> FDragOffset;
 };

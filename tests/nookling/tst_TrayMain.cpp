@@ -5,11 +5,14 @@
 #include "Autostart.h"
 #include "BusFolder.h"
 #include "ColorText.h"
+#include "CopySpecial.h"
 #include "MenuPictures.h"
 #include "MessageBus.h"
 #include "TrayMain.h"
 
 #include <QClipboard>
+#include <QListWidget>
+#include <QScreen>
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
@@ -104,7 +107,7 @@ private slots:
     {
         auto tray = MakeTray();
         QCOMPARE(Captions(tray->Menu()),
-            QStringList({"Copy Color Value", "Copy Swatch", "Copy All Swatches", "-", "&Close Nookling", "&Disable Nookling", "-", "&Run Tintora", "Run Ribbonet"}));
+            QStringList({"Copy Color Value", "Copy Swatch", "Copy All Swatches", "Copy...", "Export...", "-", "&Close Nookling", "&Disable Nookling", "-", "&Run Tintora", "Run Ribbonet"}));
         // Empty: one disabled "(Empty)".
         emit tray->Menu()->aboutToShow();
         for (QMenu* sub : {tray->CopyValueMenu(), tray->CopySwatchMenu()}) {
@@ -112,7 +115,8 @@ private slots:
             QVERIFY(!sub->actions().first()->isEnabled());
         }
         QAction* all = tray->Menu()->actions().at(2);
-        QVERIFY(!all->isEnabled());
+        for (int i : {2, 3, 4})
+            QVERIFY(!tray->Menu()->actions().at(i)->isEnabled());
 
         // Twelve colours, rebuilt when the menu opens again.
         QString text;
@@ -126,7 +130,8 @@ private slots:
         emit tray->Menu()->aboutToShow();
         QCOMPARE(Captions(tray->CopyValueMenu()), expected);
         QCOMPARE(Captions(tray->CopySwatchMenu()), expected);
-        QVERIFY(all->isEnabled());
+        for (int i : {2, 3, 4})
+            QVERIFY(tray->Menu()->actions().at(i)->isEnabled());
         const int side = tray->PictureSide();
         const QImage picture = tray->CopyValueMenu()->actions().at(2)->icon().pixmap(side, side).toImage();
         QCOMPARE(picture.pixelColor(side / 2, side / 2), QColor(60, 195, 3));
@@ -141,6 +146,27 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(70, 70));
         all->trigger();
         QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(895, 70));
+    }
+
+    void copySpecialDialog()
+    {
+        auto tray = MakeTray();
+        tray->ApplyPaletteText(QStringLiteral("0000FF,FFFF00"));
+        int runs = 0;
+        tray->CopySpecialHook = [&](TfrmCopySpecial& dialog) {
+            ++runs;
+            dialog.show();
+            QCOMPARE(dialog.lbSources->count(), 1);
+            QCOMPARE(dialog.lbSources->item(0)->text(), QStringLiteral("Color Palette"));
+            QCOMPARE(dialog.Mode(), int(TfrmCopySpecial::mdExport));
+            QCOMPARE(dialog.WorkingColors().Colors(), Colors({RGB(0, 0, 255), RGB(255, 255, 0)}));
+            // Centred on the screen.
+            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+            QVERIFY(qAbs(dialog.geometry().center().x() - screen.center().x()) <= 1);
+            dialog.close();
+        };
+        tray->Menu()->actions().at(4)->trigger();
+        QCOMPARE(runs, 1);
     }
 
     void pictures()

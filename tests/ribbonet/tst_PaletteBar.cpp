@@ -6,6 +6,7 @@
 #include "BusFolder.h"
 #include "BusNames.h"
 #include "ColorText.h"
+#include "CopySpecial.h"
 #include "MessageBus.h"
 #include "Palette.h"
 #include "PaletteBarSettings.h"
@@ -15,7 +16,9 @@
 #include "ValueReadout.h"
 #include "ViewPaint.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
 #include <QScreen>
@@ -328,7 +331,46 @@ private slots:
         QStringList texts;
         for (QAction* a : bar->StartMenu()->actions())
             texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(texts, QStringList({"Open Palette File", "-", "Run Tintora", "Enable Tray Icon"}));
+        QCOMPARE(texts, QStringList({"Open Palette File", "-", "Copy...", "Export...", "-", "Run Tintora", "Enable Tray Icon"}));
+        QAction* copy = bar->StartMenu()->actions().at(2);
+        QAction* exportAction = bar->StartMenu()->actions().at(3);
+        emit bar->StartMenu()->aboutToShow();
+        QVERIFY(!copy->isEnabled());
+        QVERIFY(!exportAction->isEnabled());
+        bar->ApplyPaletteText(QStringLiteral("FF0000,00FF00"));
+        emit bar->StartMenu()->aboutToShow();
+        QVERIFY(copy->isEnabled());
+        QVERIFY(exportAction->isEnabled());
+    }
+
+    void copySpecialDialog_data()
+    {
+        QTest::addColumn<bool>("exporting");
+        QTest::newRow("copy") << false;
+        QTest::newRow("export") << true;
+    }
+    void copySpecialDialog()
+    {
+        QFETCH(bool, exporting);
+        auto bar = MakeBar();
+        bar->ApplyPaletteText(QStringLiteral("FF0000,00FF00,FF0000"));
+        int runs = 0;
+        bar->CopySpecialHook = [&](TfrmCopySpecial& dialog) {
+            ++runs;
+            dialog.show();
+            QCOMPARE(dialog.lbSources->count(), 1);
+            QCOMPARE(dialog.lbSources->item(0)->text(), QStringLiteral("Color Palette"));
+            QCOMPARE(dialog.Source(0).Kind, 0);
+            QCOMPARE(dialog.Mode(), exporting ? int(TfrmCopySpecial::mdExport) : int(TfrmCopySpecial::mdCopy));
+            QVERIFY(dialog.AddMetafilePicture);
+            dialog.ckRemoveDuplicates->setChecked(false);
+            QCOMPARE(dialog.WorkingColors().Colors(), Colors({RGB(255, 0, 0), RGB(0, 255, 0), RGB(255, 0, 0)}));
+            if (exporting)
+                QCOMPARE(dialog.TemplateFolder, QCoreApplication::applicationDirPath() + QStringLiteral("/Configuration/"));
+            dialog.close();
+        };
+        bar->StartMenu()->actions().at(exporting ? 3 : 2)->trigger();
+        QCOMPARE(runs, 1);
     }
 
     void trayAlreadyLoaded()
