@@ -18,6 +18,12 @@ namespace {
 // palette record becomes one recorded palette change, and this message undoes one.
 constexpr QLatin1StringView TestUndoMessage{"TINTORA_TEST_UNDO"};
 
+// The window's EnableTrayIcon option (recorded in memory, written when the window closes).
+bool& TrayIconOption(TfrmMain& form)
+{
+    return form.EnableTrayIcon;
+}
+
 } // namespace
 
 TMainBus::TMainBus(TfrmMain& form, std::unique_ptr<TMessageBus> bus)
@@ -45,9 +51,9 @@ void TMainBus::HandleMessage(const QString& message, const QString& sender)
         if (!sender.isEmpty())
             SendPaletteTo(sender);
     } else if (message == WM_TINTORA_ENABLE_TRAY) {
-        F.EnableTrayIcon = true;
+        TrayIconOption(F) = true;
     } else if (message == WM_TINTORA_DISABLE_TRAY) {
-        F.EnableTrayIcon = false;
+        TrayIconOption(F) = false;
     } else if (message == TintoraInstance.Message) {
         if (F.isMinimized())
             F.showNormal();
@@ -81,7 +87,7 @@ void TMainBus::BroadcastPaletteChanged()
 
 void TMainBus::LaunchTray()
 {
-    if (!F.EnableTrayIcon) {
+    if (!TrayIconOption(F)) {
         FBus->Broadcast(QString(WM_TINTORA_EXIT_TRAY));
         return;
     }
