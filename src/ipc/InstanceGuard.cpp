@@ -5,6 +5,8 @@
 
 #include <QLockFile>
 
+#include <cstdio>
+
 namespace {
 
 std::unique_ptr<QLockFile> MakeLock(const QString& folder, const QString& name)
@@ -71,4 +73,15 @@ TWindowMutex::~TWindowMutex() = default;
 bool TWindowMutex::Held() const
 {
     return FLock != nullptr;
+}
+
+std::unique_ptr<TInstanceGuard> StartGuard(const TInstanceNames& names, const char* program)
+{
+    auto guard = std::make_unique<TInstanceGuard>(names, BusFolderPath());
+    QString message;
+    if (guard->Acquire(&message) == TInstanceGuard::igSecond)
+        return nullptr;
+    if (!message.isEmpty())
+        std::fprintf(stderr, "%s: %s\n", program, qPrintable(message));
+    return guard;
 }

@@ -39,6 +39,11 @@ private:
     std::unique_ptr<TMessageBus> FBus;
 };
 
+// A program's guard at its start, in the bus folder of the environment: nullptr when another
+// copy runs (it was asked to come forward; end with code 0). Why the bus is off, if it is,
+// goes to stderr with `program` as the prefix.
+std::unique_ptr<TInstanceGuard> StartGuard(const TInstanceNames& names, const char* program);
+
 // A lock held while a window exists ("TintoraMutex", "RibbonetMutex"); nobody waits on it.
 class TWindowMutex {
 public:

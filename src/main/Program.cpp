@@ -1,7 +1,6 @@
 // Program entry of tintora.
 
 #include "Application.h"
-#include "BusFolder.h"
 #include "CommandLine.h"
 #include "InstanceGuard.h"
 #include "MainBus.h"
@@ -11,7 +10,6 @@
 
 #include <QLabel>
 
-#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -19,12 +17,9 @@ int main(int argc, char** argv)
     PreferX11OnWayland();
     TApplication app(argc, argv);
     // A second copy asks the running one to come forward and ends before it has a window.
-    TInstanceGuard guard(TintoraInstance, BusFolderPath());
-    QString busMessage;
-    if (guard.Acquire(&busMessage) == TInstanceGuard::igSecond)
+    const std::unique_ptr<TInstanceGuard> guard = StartGuard(TintoraInstance, "tintora");
+    if (!guard)
         return 0;
-    if (!busMessage.isEmpty())
-        std::fprintf(stderr, "tintora: %s\n", qPrintable(busMessage));
     const TCommandLine cmd = ParseCommandLine(app.arguments().mid(1));
 
     std::unique_ptr<QLabel> splash;
@@ -38,7 +33,7 @@ int main(int argc, char** argv)
     }
 
     TfrmMain frmMain;
-    AttachMainBus(frmMain, guard.TakeBus());
+    AttachMainBus(frmMain, guard->TakeBus());
     frmMain.show();
     frmMain.OpenCommandLine(app.arguments().mid(1));
     app.processEvents();

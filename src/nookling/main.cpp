@@ -1,6 +1,5 @@
 // Program entry of nookling, the tray quick palette.
 
-#include "BusFolder.h"
 #include "InstanceGuard.h"
 #include "MessageBus.h"
 #include "ProgramStart.h"
@@ -20,16 +19,13 @@ int main(int argc, char** argv)
     app.setApplicationVersion(QStringLiteral(TINTORA_VERSION));
     app.setQuitOnLastWindowClosed(false);
     // A second copy ends quietly; the running one does not come forward.
-    TInstanceGuard guard(NooklingInstance, BusFolderPath());
-    QString busMessage;
-    if (guard.Acquire(&busMessage) == TInstanceGuard::igSecond)
+    const std::unique_ptr<TInstanceGuard> guard = StartGuard(NooklingInstance, "nookling");
+    if (!guard)
         return 0;
-    if (!busMessage.isEmpty())
-        std::fprintf(stderr, "nookling: %s\n", qPrintable(busMessage));
     const bool tray = QSystemTrayIcon::isSystemTrayAvailable();
     if (!tray)
         std::fprintf(stderr, "nookling: no system tray is available; the tray icon is not shown, "
                              "palette messages are still received\n");
-    TfrmTrayMain trayMain(guard.TakeBus(), tray);
+    TfrmTrayMain trayMain(guard->TakeBus(), tray);
     return app.exec();
 }

@@ -1,6 +1,5 @@
 // Program entry of ribbonet, the floating palette bar.
 
-#include "BusFolder.h"
 #include "InstanceGuard.h"
 #include "MessageBus.h"
 #include "Palette.h"
@@ -8,7 +7,7 @@
 
 #include <QApplication>
 
-#include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -17,13 +16,10 @@ int main(int argc, char** argv)
     app.setApplicationName(QStringLiteral("Ribbonet"));
     app.setOrganizationName(QStringLiteral("Brightvale"));
     app.setApplicationVersion(QStringLiteral(TINTORA_VERSION));
-    TInstanceGuard guard(RibbonetInstance, BusFolderPath());
-    QString busMessage;
-    if (guard.Acquire(&busMessage) == TInstanceGuard::igSecond)
+    const std::unique_ptr<TInstanceGuard> guard = StartGuard(RibbonetInstance, "ribbonet");
+    if (!guard)
         return 0;
-    if (!busMessage.isEmpty())
-        std::fprintf(stderr, "ribbonet: %s\n", qPrintable(busMessage));
-    TfrmPalette frmPalette(guard.TakeBus());
+    TfrmPalette frmPalette(guard->TakeBus());
     frmPalette.setAttribute(Qt::WA_QuitOnClose);
     frmPalette.show();
     return app.exec();

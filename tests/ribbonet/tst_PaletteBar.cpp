@@ -160,6 +160,11 @@ private slots:
         QVERIFY(bar->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(bar->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(bar->Strip()->EmptyCaption(), QString::fromLatin1(RibbonetEmptyCaption));
+        // The window lock lives as long as the window.
+        const QString mutex = BusPath(BusFolderPath(), QStringLiteral("RibbonetMutex"));
+        QVERIFY(QFile::exists(mutex));
+        bar.reset();
+        QVERIFY(!QFile::exists(mutex));
     }
 
     void applyPaletteText_data()
