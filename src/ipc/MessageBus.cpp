@@ -61,8 +61,9 @@ bool TMessageBus::Listen(QString* error)
 {
     const QString path = BusPath(FFolder, FEndpoint);
     QLocalServer::removeServer(path);
+    // No socket options: the folder itself keeps other users out (its check refuses a
+    // folder they could reach), and the options cost a synced rename at every start.
     FServer = std::make_unique<QLocalServer>();
-    FServer->setSocketOptions(QLocalServer::UserAccessOption);
     if (!FServer->listen(path)) {
         if (error)
             *error = QStringLiteral("Cannot receive messages at %1: %2").arg(path, FServer->errorString());

@@ -30,14 +30,17 @@ TMainBus::TMainBus(TfrmMain& form, std::unique_ptr<TMessageBus> bus)
     : QObject(&form)
     , F(form)
     , FBus(std::move(bus))
-    , FWindowMutex(std::make_unique<TWindowMutex>(FBus->Folder(), QString(TintoraInstance.WindowMutex)))
 {
     FBus->OnMessage = [this](const QString& message, const QString& sender) { HandleMessage(message, sender); };
     if (!qEnvironmentVariableIsEmpty("TINTORA_TEST_BUS"))
         FBus->OnPalette = [this](const QString& text, const QString&) { ApplyTestPalette(text); };
     F.Document->Document().SetPaletteHooks([this] { PushPalette(); }, [this] { BroadcastPaletteChanged(); });
-    // At the end of the window's creation, once the event loop runs.
-    QTimer::singleShot(0, this, &TMainBus::LaunchTray);
+    // At the end of the window's creation, once the event loop runs (a lock file is synced
+    // to disk, which the first paint need not wait for).
+    QTimer::singleShot(0, this, [this] {
+        FWindowMutex = std::make_unique<TWindowMutex>(FBus->Folder(), QString(TintoraInstance.WindowMutex));
+        LaunchTray();
+    });
 }
 
 TMainBus::~TMainBus()

@@ -88,7 +88,11 @@ TfrmPalette::TfrmPalette(std::unique_ptr<TMessageBus> bus, QWidget* parent)
     , FBus(std::move(bus))
 {
     setObjectName(QStringLiteral("frmPalette"));
-    FWindowMutex = std::make_unique<TWindowMutex>(FBus->Folder(), QString(RibbonetInstance.WindowMutex));
+    // The window lock once the event loop runs: its file is synced to disk, which the first
+    // paint need not wait for.
+    QTimer::singleShot(0, this, [this] {
+        FWindowMutex = std::make_unique<TWindowMutex>(FBus->Folder(), QString(RibbonetInstance.WindowMutex));
+    });
     FSettings.SchemeFolder = ProgramFolder() + QStringLiteral("Palettes/");
     CreateControls();
     CreateMenus();

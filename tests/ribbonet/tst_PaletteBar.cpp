@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(bar->Strip()->EmptyCaption(), QString::fromLatin1(RibbonetEmptyCaption));
         // The window lock lives as long as the window.
         const QString mutex = BusPath(BusFolderPath(), QStringLiteral("RibbonetMutex"));
-        QVERIFY(QFile::exists(mutex));
+        QTRY_VERIFY(QFile::exists(mutex));
         bar.reset();
         QVERIFY(!QFile::exists(mutex));
     }
