@@ -204,17 +204,52 @@ TMainSettings DefaultMainSettings(const QString& appDir, const QString& dataDir)
     return s;
 }
 
-std::vector<TColor> ReadPaletteColors(QSettings& st)
+namespace {
+
+std::vector<TColor> ReadPaletteColors(QSettings& st, size_t limit)
 {
     std::vector<TColor> colors;
     int count = 0;
     ReadInt(st, QStringLiteral("PaletteColors"), count);
     for (int i : StoredNumbers(st, "PaletteColor_", 1, count)) {
         TColor c = 0;
-        if (colors.size() < MaxPaletteSwatches && ReadHexColor(st, Numbered("PaletteColor_", i), c))
+        if (colors.size() < limit && ReadHexColor(st, Numbered("PaletteColor_", i), c))
             colors.push_back(c);
     }
     return colors;
+}
+
+} // namespace
+
+std::vector<TColor> ReadPaletteColors(QSettings& st)
+{
+    return ReadPaletteColors(st, MaxPaletteSwatches);
+}
+
+std::vector<TColor> ReadAllPaletteColors(QSettings& st)
+{
+    return ReadPaletteColors(st, std::numeric_limits<size_t>::max());
+}
+
+void ReadCopyOptions(QSettings& st, TCopyOptions& o)
+{
+    int format = o.ClipBoardFormat;
+    if (ReadInt(st, QStringLiteral("ClipBoardFormat"), format) && format >= 0 && format < ColorValueFmtCount)
+        o.ClipBoardFormat = format;
+    ReadBool(st, QStringLiteral("HexValuePrefix"), o.HexValuePrefix);
+    ReadInt(st, QStringLiteral("SwatchSize"), o.SwatchSize);
+    ReadBool(st, QStringLiteral("ShowSwatchLabel"), o.ShowSwatchLabel);
+    ReadInt(st, QStringLiteral("SwatchLabelFormat"), o.SwatchLabelFormat);
+}
+
+bool ReadStoredInt(QSettings& st, const QString& name, int& field)
+{
+    return ReadInt(st, name, field);
+}
+
+bool ReadStoredBool(QSettings& st, const QString& name, bool& field)
+{
+    return ReadBool(st, name, field);
 }
 
 void WritePaletteColors(QSettings& st, const std::vector<TColor>& colors)

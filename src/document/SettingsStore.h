@@ -109,4 +109,21 @@ bool SaveSettings(QSettings& store, const TMainSettings& s);
 // `PaletteColor_%.2d`; texts that are not hexadecimal numbers are skipped, short ones
 // give silver.
 std::vector<TColor> ReadPaletteColors(QSettings& store);
+// As ReadPaletteColors without the palette strip's limit of 16 colours.
+std::vector<TColor> ReadAllPaletteColors(QSettings& store);
+
+// The copy options the companion programs take from the store; each value is read only
+// when present and readable.
+struct TCopyOptions {
+    int ClipBoardFormat = 0;  // TColorValueFmt ordinal
+    bool HexValuePrefix = true;
+    int SwatchSize = 70;
+    bool ShowSwatchLabel = true;
+    int SwatchLabelFormat = 0;
+};
+void ReadCopyOptions(QSettings& store, TCopyOptions& options);
+// A single value with the store's read rules; false (the field unchanged) when it is absent
+// or unreadable.
+bool ReadStoredInt(QSettings& store, const QString& name, int& field);
+bool ReadStoredBool(QSettings& store, const QString& name, bool& field);
 void WritePaletteColors(QSettings& store, const std::vector<TColor>& colors);

@@ -124,6 +124,13 @@ public:
     // similar-colours preview), repaints and rebuilds the variations.
     void WritePaletteList(const TRichColorList& colors);
 
+    // Sets the host's hooks for recorded changes and for undo/redo (the message bus).
+    void SetPaletteHooks(std::function<void()> changed, std::function<void()> restored)
+    {
+        FHost.PaletteChanged = std::move(changed);
+        FHost.PaletteRestored = std::move(restored);
+    }
+
     // The commands, for menus and shortcuts; their enabled state follows UpdateActions.
     QAction* Action(const char* name) const;
     QList<QAction*> Actions() const;

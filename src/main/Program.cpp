@@ -2,7 +2,11 @@
 
 #include "Application.h"
 #include "CommandLine.h"
+#include "InstanceGuard.h"
+#include "MainBus.h"
 #include "MainForm.h"
+#include "MessageBus.h"
+#include "ProgramStart.h"
 
 #include <QLabel>
 
@@ -10,13 +14,12 @@
 
 int main(int argc, char** argv)
 {
-    // Screen positions of pop-ups and the palette bar need global coordinates, which Wayland
-    // does not give to applications: on a Wayland session run through XWayland unless the
-    // user chose a platform. Without XWayland (no DISPLAY) the program runs on Wayland itself.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    PreferX11OnWayland();
     TApplication app(argc, argv);
+    // A second copy asks the running one to come forward and ends before it has a window.
+    const std::unique_ptr<TInstanceGuard> guard = StartGuard(TintoraInstance, "tintora");
+    if (!guard)
+        return 0;
     const TCommandLine cmd = ParseCommandLine(app.arguments().mid(1));
 
     std::unique_ptr<QLabel> splash;
@@ -30,6 +33,7 @@ int main(int argc, char** argv)
     }
 
     TfrmMain frmMain;
+    AttachMainBus(frmMain, guard->TakeBus());
     frmMain.show();
     frmMain.OpenCommandLine(app.arguments().mid(1));
     app.processEvents();
