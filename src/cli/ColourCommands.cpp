@@ -1,11 +1,13 @@
-// Commands of the colour model: convert, info, vary, sort, snap.
+// Commands of the colour model: convert, info, vary, variation, blend, sort, snap.
 
 #include "CliCommand.h"
 
 #include "ColorText.h"
 #include "HSLUtils.h"
 #include "RichColor.h"
+#include "Blend.h"
 #include "Variation.h"
+#include "VariationSteps.h"
 #include "WebColors.h"
 
 #include <QJsonArray>
@@ -26,7 +28,19 @@ constexpr TNamed VariationNames[] = {
     {"moresatdark", vtMoreSatDark}, {"lesssatlight", vtLessSatLight},
     {"cooler", vtCooler}, {"warmer", vtWarmer}};
 
+constexpr TNamed BlendPathNames[] = {
+    {"direct", bpDirect}, {"clockwise", bpClockwise}, {"counterclockwise", bpCounterClockwise}};
+
 constexpr TNamed SortKeys[] = {{"hue", 0}, {"saturation", 1}, {"brightness", 2}};
+
+// A colour argument; a usage error naming the argument when it does not parse.
+TColor NamedColor(const QString& text, const char* what)
+{
+    TColor c = 0;
+    if (!TryHexToColor(text, c))
+        throw TUsageError(QStringLiteral("%1: not a colour: '%2'").arg(QLatin1String(what), text).toStdString());
+    return c;
+}
 
 int RunConvert(QStringList args, TCliContext& ctx)
 {
@@ -108,6 +122,50 @@ int RunVary(QStringList args, TCliContext& ctx)
     return 0;
 }
 
+// The column of a variation grid: the cell colours of steps 1..N for one base colour.
+int RunVariation(QStringList args, TCliContext& ctx)
+{
+    const QString baseText = TakeOption(args, QStringLiteral("--base"));
+    const QString kindText = TakeOption(args, QStringLiteral("--kind"));
+    const QString stepsText = TakeOption(args, QStringLiteral("--steps"), QStringLiteral("10"));
+    const QString strengthText = TakeOption(args, QStringLiteral("--strength"), QStringLiteral("1"));
+    RejectOptions(args);
+    if (!args.isEmpty())
+        throw TUsageError(QStringLiteral("unexpected argument '%1'").arg(args.first()).toStdString());
+    if (baseText.isEmpty() || kindText.isEmpty())
+        throw TUsageError("--base and --kind are required");
+    const TColor base = NamedColor(baseText, "--base");
+    const auto kind = static_cast<TVariationType>(Lookup(VariationNames, kindText, "kind"));
+    const int steps = ParseInt(stepsText, QStringLiteral("--steps"), VariationMinSteps, VariationMaxSteps);
+    const double strength = ParseDouble(strengthText, QStringLiteral("--strength"));
+    if (!(strength >= 0 && strength <= 1))
+        throw TUsageError(QStringLiteral("--strength must be a number from 0 to 1, not '%1'").arg(strengthText).toStdString());
+    std::vector<TColor> out;
+    for (int r = 1; r <= steps; ++r)
+        out.push_back(VariationCellColor(base, kind, r, steps, strength));
+    PrintColors(ctx, out);
+    return 0;
+}
+
+int RunBlend(QStringList args, TCliContext& ctx)
+{
+    const int path = Lookup(BlendPathNames, TakeOption(args, QStringLiteral("--path"), QStringLiteral("direct")), "path");
+    const int steps = ParseInt(TakeOption(args, QStringLiteral("--steps"), QStringLiteral("16")),
+        QStringLiteral("--steps"), BlendMinSteps, BlendMaxSteps);
+    const bool removeDuplicates = TakeFlag(args, QStringLiteral("--remove-duplicates"));
+    RejectOptions(args);
+    if (args.size() != 2)
+        throw TUsageError("give exactly two colours, START and END");
+    const TColor start = NamedColor(args[0], "START");
+    const TColor end = NamedColor(args[1], "END");
+    TRichColorList list;
+    const int duplicates = BlendColors(list, start, end, path, steps, !removeDuplicates);
+    PrintColors(ctx, list.Colors());
+    if (removeDuplicates)
+        ctx.out << "duplicates " << duplicates << '\n';
+    return 0;
+}
+
 int RunSort(QStringList args, TCliContext& ctx)
 {
     const int key = Lookup(SortKeys, TakeOption(args, QStringLiteral("--by"), QStringLiteral("hue")), "sort key");
@@ -135,6 +193,8 @@ int RunSnap(QStringList args, TCliContext& ctx)
 const TCliRegistrar convertCmd({"convert", "[--format hex|rgb|hsb|hsl|cmyk|vb|delphi] [--style 0|1|2] COLOR...", RunConvert});
 const TCliRegistrar infoCmd({"info", "[--json] COLOR...", RunInfo});
 const TCliRegistrar varyCmd({"vary", "--kind KIND --amount T COLOR...", RunVary});
+const TCliRegistrar variationCmd({"variation", "--base COLOR --kind KIND [--steps 2..20] [--strength F]", RunVariation});
+const TCliRegistrar blendCmd({"blend", "START END [--path direct|clockwise|counterclockwise] [--steps 2..256] [--remove-duplicates]", RunBlend});
 const TCliRegistrar sortCmd({"sort", "--by hue|saturation|brightness COLOR...", RunSort});
 const TCliRegistrar snapCmd({"snap", "--websafe|--websmart COLOR...", RunSnap});
 

@@ -107,9 +107,9 @@ const TColorDragCtrlObject* TColorDragDrop::Current(const QMimeData* mime) const
     return mime->data(QLatin1String(ColorDragMimeType)) == Token() ? FCurrent.get() : nullptr;
 }
 
-void TColorDragDrop::AddDragSource(QWidget* source, TPayload payload)
+void TColorDragDrop::AddDragSource(QWidget* source, TPayload payload, int minDistance)
 {
-    FSources.push_back({source, std::move(payload)});
+    FSources.push_back({source, std::move(payload), minDistance});
     source->installEventFilter(this);
 }
 
@@ -140,6 +140,11 @@ void TColorDragDrop::AddRecycleBin(QWidget* bin)
 
 void TColorDragDrop::AddColorTarget(QWidget* target, std::function<void(TColor)> take)
 {
+    AddColorTargetAt(target, [take = std::move(take)](TColor c, QPoint) { take(c); });
+}
+
+void TColorDragDrop::AddColorTargetAt(QWidget* target, std::function<void(TColor, QPoint)> take)
+{
     target->setAcceptDrops(true);
     target->installEventFilter(this);
     FColorTargets.emplace_back(target, std::move(take));
@@ -162,7 +167,8 @@ bool TColorDragDrop::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::MouseMove && FArmed == s.Widget && (me->buttons() & Qt::LeftButton)) {
             const int half = QApplication::styleHints()->startDragDistance() / 2;
             const QPoint d = me->globalPosition().toPoint() - FPressGlobal;
-            const bool outside = std::abs(d.x()) > half || std::abs(d.y()) > half;
+            const bool outside = s.MinDistance > 0 ? std::max(std::abs(d.x()), std::abs(d.y())) >= s.MinDistance
+                                                   : std::abs(d.x()) > half || std::abs(d.y()) > half;
             // Leaving the rectangle within the first 20 ms does not count.
             if (outside && FPressTime.elapsed() >= DragDelayMs) {
                 FArmed = nullptr;
@@ -199,7 +205,7 @@ bool TColorDragDrop::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Drop) {
             auto* de = static_cast<QDropEvent*>(event);
             if (const TColorDragCtrlObject* drag = Current(de->mimeData())) {
-                take(drag->Color);
+                take(drag->Color, de->position().toPoint());
                 AcceptDrag(de, *drag);
             }
             return true;

@@ -54,12 +54,16 @@ public:
 
     // A source whose drags start after drag detection: a left press, then the pointer
     // leaving the system's drag rectangle around the press point at least 20 ms after it.
-    void AddDragSource(QWidget* source, TPayload payload);
+    // With `minDistance` > 0 the pointer must move that many pixels from the press point
+    // instead (test patterns: 20).
+    void AddDragSource(QWidget* source, TPayload payload, int minDistance = 0);
     // The palette strip as source and target, its double-click, and the recycle bin.
     void AddPalette(TSwatchPalette* palette, TPaletteDocument* document);
     void AddRecycleBin(QWidget* bin);
     // A target that takes the dragged colour (the colour wheel: the base colour).
     void AddColorTarget(QWidget* target, std::function<void(TColor)> take);
+    // A target that also wants the drop point (target coordinates).
+    void AddColorTargetAt(QWidget* target, std::function<void(TColor, QPoint)> take);
 
     // Runs a started drag; QDrag::exec unless replaced (tests drive drops themselves).
     std::function<void(TColorDragCtrlObject&, QMimeData*)> ExecHook;
@@ -71,6 +75,7 @@ private:
     struct TSource {
         QWidget* Widget;
         TPayload Payload;
+        int MinDistance;
     };
     bool PaletteEvent(QEvent* event);
     bool BinEvent(QEvent* event);
@@ -82,7 +87,7 @@ private:
     quint64 FNonce;
     quint64 FSerial = 0;
     std::vector<TSource> FSources;
-    std::vector<std::pair<QWidget*, std::function<void(TColor)>>> FColorTargets;
+    std::vector<std::pair<QWidget*, std::function<void(TColor, QPoint)>>> FColorTargets;
     TSwatchPalette* FPalette = nullptr;
     TPaletteDocument* FDocument = nullptr;
     QWidget* FBin = nullptr;

@@ -3,6 +3,9 @@
 #include "EyeDropRun.h"
 
 #include "MainDocument.h"
+#include "BlendPage.h"
+#include "TestPatternsPage.h"
+#include "VariationsPage.h"
 #include "MainPage.h"
 #include "MatchingPage.h"
 #include "CopyExportCommands.h"
@@ -362,9 +365,9 @@ TMainPage* TfrmMain::CreatePage(TPage page)
 {
     switch (page) {
     case pgColorSelector: return FMatching = new TMatchingPage(*this);
-    case pgTestPatterns: return new TMainPage(*this, QStringLiteral("tsTestPatterns"), QStringLiteral("Test Patterns"));
-    case pgVariations: return new TMainPage(*this, QStringLiteral("tsVariations"), QStringLiteral("Variations"));
-    case pgBlender: return new TMainPage(*this, QStringLiteral("tsBlender"), QStringLiteral("Blend"));
+    case pgTestPatterns: return new TTestPatternsPage(*this);
+    case pgVariations: return new TVariationsPage(*this);
+    case pgBlender: return new TBlendPage(*this);
     }
     return nullptr;
 }
@@ -402,6 +405,7 @@ TDocumentHost TfrmMain::DocumentHost()
         return colors;
     };
     host.MatchingSelected = [this] { return FMatching->ColorSwatches->SelectedIndex(); };
+    host.ResetTestPatterns = [this] { static_cast<TTestPatternsPage*>(Page(pgTestPatterns))->ResetColors(); };
     return host;
 }
 

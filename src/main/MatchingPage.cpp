@@ -7,6 +7,7 @@
 #include "ColorDragObj.h"
 #include "MainForm.h"
 #include "PaletteDocument.h"
+#include "WebSafeHost.h"
 
 #include "ColorSelector.h"
 #include "ColorSwatches.h"
@@ -181,6 +182,7 @@ TMatchingPage::TMatchingPage(TfrmMain& form)
     cbColorWheel = new QComboBox(page);
     cbColorWheel->setObjectName(QStringLiteral("cbColorWheel"));
     cbColorWheel->setGeometry(432, 314, 100, 22);
+    WebSafe = new TWebSafeHost(Form(), page);
     cbColorWheel->addItems({QStringLiteral("Standard"), QStringLiteral("Artistic")});
     MakeLabel(page, QStringLiteral("Color &Wheel:"), QRect(350, 317, 80, 16), cbColorWheel)->setObjectName(QStringLiteral("lblColorWheel"));
     connect(cbColorWheel, &QComboBox::activated, this, [this](int index) {
@@ -470,6 +472,7 @@ void TMatchingPage::AttachDocument(TPaletteDocument& document, TColorDragDrop& d
     swatches->OnDblClick = [&document](TColorSwatches*) {
         document.MatchingDoubleClick(QApplication::keyboardModifiers());
     };
+    WebSafe->Attach(document, dragDrop);
 }
 
 void TMatchingPage::ThemeChanged(const TBackgroundTheme& theme)

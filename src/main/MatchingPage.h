@@ -17,6 +17,7 @@ class QToolButton;
 class TColorSelector;
 class TColorSwatches;
 class TColorWheel;
+class TWebSafeHost;
 
 class TMatchingPage : public TMainPage {
     Q_OBJECT
@@ -71,6 +72,7 @@ public:
     QComboBox* cbColorWheel = nullptr;
     QLabel* lblSwatchCount = nullptr;
     QCheckBox* ckOutline = nullptr;
+    TWebSafeHost* WebSafe = nullptr;
 
 private:
     TColorTransfer FTransfer;

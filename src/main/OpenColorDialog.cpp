@@ -1,43 +1,26 @@
 #include "OpenColorDialog.h"
-#include "ViewPaint.h"
 
 #include "SchemeFile.h"
+#include "SwatchGrid.h"
 
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
-TSchemePreview::TSchemePreview(QWidget* parent)
-    : QWidget(parent)
-{
-    setFixedSize(200, 157);
-}
+namespace {
+constexpr int PreviewWidth = 200;
+constexpr int PreviewHeight = 157;
 
-void TSchemePreview::SetColors(std::vector<TColor> colors)
+void ShowColors(TSwatchGrid* grid, const std::vector<TColor>& colors)
 {
-    if (colors.size() > MaxColors)
-        colors.resize(MaxColors);
-    FColors = std::move(colors);
-    update();
+    grid->Clear();
+    for (TColor c : colors)
+        if (grid->AddColor(c) < 0)
+            break;
 }
-
-void TSchemePreview::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    const int cols = 4;
-    const int cw = width() / cols;
-    const int ch = height() / cols;
-    p.setPen(Qt::black);
-    for (size_t i = 0; i < FColors.size(); ++i) {
-        const int col = static_cast<int>(i) % cols;
-        const int row = static_cast<int>(i) / cols;
-        p.setBrush(ToQColor(FColors[i]));
-        p.drawRect(col * cw + 2, row * ch + 2, cw - 5, ch - 5);
-    }
-}
+} // namespace
 
 TOpenColorDialog::TOpenColorDialog(QWidget* parent, const QString& folder)
     : QFileDialog(parent, QStringLiteral("Open"), folder)
@@ -57,7 +40,8 @@ TOpenColorDialog::TOpenColorDialog(QWidget* parent, const QString& folder)
     column->setContentsMargins(6, 6, 6, 6);
     MessageLabel = new QLabel(panel);
     MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
-    SwatchGrid = new TSchemePreview(panel);
+    SwatchGrid = new TSwatchGrid(panel);
+    SwatchGrid->setFixedSize(PreviewWidth, PreviewHeight);
     SwatchGrid->setObjectName(QStringLiteral("SwatchGrid"));
     column->addWidget(MessageLabel);
     column->addWidget(SwatchGrid);
@@ -69,7 +53,7 @@ TOpenColorDialog::TOpenColorDialog(QWidget* parent, const QString& folder)
         resize(plainWidth + panel->sizeHint().width() + grid->horizontalSpacing(), height());
     }
     connect(this, &QFileDialog::currentChanged, this, &TOpenColorDialog::PreviewFile);
-    connect(this, &QDialog::finished, this, [this] { SwatchGrid->SetColors({}); });
+    connect(this, &QDialog::finished, this, [this] { SwatchGrid->Clear(); });
 }
 
 void TOpenColorDialog::PreviewFile(const QString& path)
@@ -77,7 +61,7 @@ void TOpenColorDialog::PreviewFile(const QString& path)
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) {
         MessageLabel->clear();
-        SwatchGrid->SetColors({});
+        SwatchGrid->Clear();
         return;
     }
     try {
@@ -88,11 +72,11 @@ void TOpenColorDialog::PreviewFile(const QString& path)
                                                               : r.Report.Messages.join(QLatin1Char('\n')));
             return;
         }
-        SwatchGrid->SetColors(r.Colors);
+        ShowColors(SwatchGrid, r.Colors);
         MessageLabel->setText(info.fileName());
     } catch (const EFileError&) {
         MessageLabel->clear();
-        SwatchGrid->SetColors({});
+        SwatchGrid->Clear();
     }
 }
 

@@ -9,22 +9,7 @@
 #include <vector>
 
 class QLabel;
-
-// Up to 16 colours in a 4 x 4 grid of swatches.
-class TSchemePreview : public QWidget {
-    Q_OBJECT
-public:
-    static constexpr int MaxColors = 16;
-    explicit TSchemePreview(QWidget* parent = nullptr);
-    void SetColors(std::vector<TColor> colors);
-    const std::vector<TColor>& Colors() const { return FColors; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    std::vector<TColor> FColors;
-};
+class TSwatchGrid;
 
 class TOpenColorDialog : public QFileDialog {
     Q_OBJECT
@@ -32,7 +17,8 @@ public:
     TOpenColorDialog(QWidget* parent, const QString& folder);
 
     QLabel* MessageLabel = nullptr;
-    TSchemePreview* SwatchGrid = nullptr;
+    // Up to 16 colours of the file, four to a row.
+    TSwatchGrid* SwatchGrid = nullptr;
 
     // Shows what the file holds: its colours and its name, "Parse failed!" (the grid
     // keeps what it showed) or nothing when it is not a readable file.

@@ -4,6 +4,7 @@
 
 #include "ColorTypes.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QPoint>
 #include <QPolygon>
@@ -16,6 +17,16 @@ class QPainter;
 // Called when the mouse leaves a view; X and Y are the cursor's screen position.
 template <class TSender>
 using TMouseLeaveEvent = std::function<void(TSender* sender, int X, int Y)>;
+
+// Fires a view's mouse-leave event, if assigned, with the cursor's screen position.
+template <class TSender>
+void FireMouseLeave(const TMouseLeaveEvent<TSender>& event, TSender* sender)
+{
+    if (event) {
+        const QPoint pos = QCursor::pos();
+        event(sender, pos.x(), pos.y());
+    }
+}
 
 // A TColor (system colours resolved) as an opaque QColor / a 0xFFRRGGBB pixel.
 QColor ToQColor(TColor c);

@@ -29,6 +29,28 @@ void TestCliColour::commands_data()
     QTest::newRow("vary cooler") << QStringList{"vary", "--kind", "cooler", "--amount", "0.5", "FF0000", "0000FF"} << QStringList{"00FF00", "0000FF"};
     QTest::newRow("sort by hue") << QStringList{"sort", "--by", "hue", "00FF00", "FF0000", "0000FF"} << QStringList{"FF0000", "00FF00", "0000FF"};
     QTest::newRow("sort by brightness") << QStringList{"sort", "--by", "brightness", "808080", "FFFFFF", "000000"} << QStringList{"FFFFFF", "808080", "000000"};
+    // Darker keeps hue and saturation and scales the brightness by 1 - t, so every channel
+    // of (200, 100, 50) scales by 1 - t with t = 0.5 r / 4: 0.875, 0.75, 0.625 (87.5 -> 88,
+    // 62.5 -> 62, 37.5 -> 38).
+    QTest::newRow("variation darker, half strength")
+        << QStringList{"variation", "--base", "C86432", "--kind", "darker", "--steps", "3", "--strength", "0.5"}
+        << QStringList{"AF582C", "964B26", "7D3E1F"};
+    QTest::newRow("variation of a grey that cannot change")
+        << QStringList{"variation", "--base", "808080", "--kind", "moresat", "--steps", "4", "--strength", "1"}
+        << QStringList{"808080", "808080", "808080", "808080"};
+    QTest::newRow("variation unchanged column reports the base")
+        << QStringList{"variation", "--base", "0F0F0F", "--kind", "lighttodark", "--steps", "16", "--strength", "1"}
+        << QStringList(16, QStringLiteral("0F0F0F"));
+    QTest::newRow("blend direct") << QStringList{"blend", "000000", "FFFFFF", "--path", "direct", "--steps", "3"}
+                                  << QStringList{"000000", "808080", "FFFFFF"};
+    QTest::newRow("blend clockwise") << QStringList{"blend", "FF0000", "0000FF", "--path", "clockwise", "--steps", "3"}
+                                     << QStringList{"FF0000", "FF00FF", "0000FF"};
+    QTest::newRow("blend counterclockwise") << QStringList{"blend", "FF0000", "0000FF", "--path", "counterclockwise", "--steps", "3"}
+                                            << QStringList{"FF0000", "00FF00", "0000FF"};
+    QTest::newRow("blend removing duplicates") << QStringList{"blend", "000000", "010101", "--steps", "3", "--remove-duplicates"}
+                                               << QStringList{"000000", "010101", "duplicates 1"};
+    QTest::newRow("blend keeps duplicates without the flag") << QStringList{"blend", "000000", "010101", "--steps", "3"}
+                                                             << QStringList{"000000", "000000", "010101"};
     QTest::newRow("snap websafe") << QStringList{"snap", "--websafe", "191A80"} << QStringList{"003399"};
     QTest::newRow("snap websmart") << QStringList{"snap", "--websmart", "0809FF"} << QStringList{"0011FF"};
 }
@@ -90,6 +112,16 @@ void TestCliColour::usageErrors_data()
     QTest::newRow("snap needs one grid") << QStringList{"snap", "FF0000"} << "--websafe";
     QTest::newRow("no colours") << QStringList{"sort", "--by", "hue"} << "no colours";
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << "frobnicate";
+    QTest::newRow("variation unknown kind") << QStringList{"variation", "--base", "FF0000", "--kind", "bluer"} << "bluer";
+    QTest::newRow("variation 1 step") << QStringList{"variation", "--base", "FF0000", "--kind", "darker", "--steps", "1"} << "--steps";
+    QTest::newRow("variation 21 steps") << QStringList{"variation", "--base", "FF0000", "--kind", "darker", "--steps", "21"} << "--steps";
+    QTest::newRow("variation bad base") << QStringList{"variation", "--base", "red", "--kind", "darker"} << "--base";
+    QTest::newRow("variation strength") << QStringList{"variation", "--base", "FF0000", "--kind", "darker", "--strength", "nan"} << "--strength";
+    QTest::newRow("blend 1 step") << QStringList{"blend", "000000", "FFFFFF", "--steps", "1"} << "--steps";
+    QTest::newRow("blend 257 steps") << QStringList{"blend", "000000", "FFFFFF", "--steps", "257"} << "--steps";
+    QTest::newRow("blend unknown path") << QStringList{"blend", "000000", "FFFFFF", "--path", "spiral"} << "spiral";
+    QTest::newRow("blend bad end") << QStringList{"blend", "000000", "GGGGGG"} << "END";
+    QTest::newRow("blend one colour") << QStringList{"blend", "000000"} << "START";
     QTest::newRow("unknown option") << QStringList{"info", "--yaml", "FF0000"} << "--yaml";
 }
 

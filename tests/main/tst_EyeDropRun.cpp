@@ -100,6 +100,7 @@ void TestEyeDropRun::init()
     };
     w->Options.EyeDropShowOptions = false;
     w->Options.EyeDropHideMainWin = false;
+    w->Options.WarnEmtyPalette = false; // the empty-palette question has tests of its own
 }
 
 void TestEyeDropRun::cleanup()

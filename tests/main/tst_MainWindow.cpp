@@ -91,6 +91,12 @@ void TestMainWindow::pagesFromSideBarAndKeys()
         {3, TfrmMain::pgTestPatterns, Qt::Key_F4},
         {0, TfrmMain::pgColorSelector, Qt::Key_F2},
     };
+    // The palette is empty: the Variations and Test Patterns pages ask whether to fill it.
+    QStringList asked;
+    w->QuestionHook = [&](const QString& text, bool&) {
+        asked << text;
+        return QMessageBox::No;
+    };
     for (const auto& r : rows) {
         w->ShowPage(r.item == 0 ? TfrmMain::pgBlender : TfrmMain::pgColorSelector);
         w->SideBar()->Item(0, r.item)->click();
@@ -99,6 +105,7 @@ void TestMainWindow::pagesFromSideBarAndKeys()
         QTest::keyClick(w.get(), r.key);
         QCOMPARE(w->ActivePage(), r.page);
     }
+    QCOMPARE(asked.size(), 4);
 }
 
 void TestMainWindow::helpItemsOpenContextPages()

@@ -2,6 +2,7 @@
 
 #include "OpenColorDialog.h"
 #include "SchemeFile.h"
+#include "SwatchGrid.h"
 
 #include <QAbstractItemView>
 #include <QFile>
@@ -35,16 +36,16 @@ void TestOpenColorDialog::previewFollowsTheSelection()
     QCOMPARE(dlg.defaultSuffix(), QStringLiteral("tsc"));
     dlg.PreviewFile(good);
     QCOMPARE(dlg.MessageLabel->text(), QStringLiteral("good.tsc"));
-    QCOMPARE(dlg.SwatchGrid->Colors().size(), size_t(16));
+    QCOMPARE(dlg.SwatchGrid->Count(), 16);
     // A file the parser refuses: the message, and the grid keeps what it showed.
     dlg.PreviewFile(bad);
     QCOMPARE(dlg.MessageLabel->text(),
         QStringLiteral("Error on line: 1 position: 25 abs at: 24 error msg: Premature end of document."));
-    QCOMPARE(dlg.SwatchGrid->Colors().size(), size_t(16));
+    QCOMPARE(dlg.SwatchGrid->Count(), 16);
     // Not a file: both cleared.
     dlg.PreviewFile(dir.path());
     QCOMPARE(dlg.MessageLabel->text(), QString());
-    QVERIFY(dlg.SwatchGrid->Colors().empty());
+    QCOMPARE(dlg.SwatchGrid->Count(), 0);
 }
 
 void TestOpenColorDialog::previewTakesNoRoomFromTheFileList()
