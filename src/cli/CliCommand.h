@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -31,11 +32,15 @@ struct TCliContext {
 };
 
 using TCliRun = int (*)(QStringList args, TCliContext& ctx);
+class QCoreApplication;
+// Creates the application object a command needs (widgets need a QApplication).
+using TCliAppFactory = std::unique_ptr<QCoreApplication> (*)(int& argc, char** argv);
 
 struct TCliCommand {
     const char* name;
     const char* usage;   // one line, after "tintora-cli NAME "
     TCliRun run;
+    TCliAppFactory app = nullptr; // none: a QGuiApplication
 };
 
 std::vector<TCliCommand>& CliCommands();

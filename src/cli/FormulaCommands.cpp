@@ -2,11 +2,11 @@
 // simulate, formula-file.
 
 #include "CliCommand.h"
+#include "FormulaArgs.h"
 
 #include "ColorBlindness.h"
 #include "ColorFormula.h"
 #include "ColorLibrary.h"
-#include "DefaultFormulas.h"
 #include "HSLUtils.h"
 #include "MatchingColors.h"
 
@@ -23,24 +23,6 @@ constexpr TNamed VisionNames[] = {
     {"normal", cvtNorm},           {"protanopia", cvtProt},     {"deuteranopia", cvtDeut},
     {"tritanopia", cvtTrit},       {"protanomaly", cvtProA},    {"deuteranomaly", cvtDeuA},
     {"tritanomaly", cvtTriA},      {"monochromacy", cvtMono},   {"partial-monochromacy", cvtPMon}};
-
-// Reads --file (or the built-in set); the reader's messages go to stderr. A file that
-// cannot be parsed is a failure.
-std::unique_ptr<TColorFormulaList> LoadFormulas(QStringList& args, TCliContext& ctx)
-{
-    const QString file = TakeOption(args, QStringLiteral("--file"));
-    if (!file.isEmpty())
-        CheckReadable(file);
-    auto list = std::make_unique<TColorFormulaList>();
-    QStringList messages;
-    const bool ok = file.isEmpty() ? list->LoadFromData(DefaultFormulaData(), false, &messages)
-                                   : list->LoadFromFile(file, false, &messages);
-    for (const QString& m : messages)
-        ctx.err << m << '\n';
-    if (!ok)
-        throw TCliFailure(QStringLiteral("cannot read formula file '%1'").arg(file).toStdString());
-    return list;
-}
 
 // --wheel artistic|standard; artistic by default.
 bool TakeArtistic(QStringList& args)
@@ -81,13 +63,7 @@ int RunFormula(QStringList args, TCliContext& ctx)
     const bool artistic = TakeArtistic(args);
     const auto list = LoadFormulas(args, ctx);
     NoArguments(args);
-    bool isNumber = false;
-    const int number = which.toInt(&isNumber);
-    const int index = isNumber ? number - 1 : list->IndexOfTitle(which);
-    TColorFormula* formula = list->Items(index);
-    if (!formula)
-        throw TUsageError(QStringLiteral("no formula '%1' (1..%2 or a title)").arg(which).arg(list->Count()).toStdString());
-    PrintColors(ctx, FormulaColors(*formula, base, artistic));
+    PrintColors(ctx, FormulaColors(FindFormula(*list, which), base, artistic));
     return 0;
 }
 

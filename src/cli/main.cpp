@@ -42,7 +42,6 @@ int main(int argc, char** argv)
         args << QString::fromLocal8Bit(argv[i]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QTextStream in(stdin);
@@ -56,6 +55,8 @@ int main(int argc, char** argv)
     for (const TCliCommand& c : CliCommands()) {
         if (name != QLatin1String(c.name))
             continue;
+        const std::unique_ptr<QCoreApplication> app =
+            c.app ? c.app(argc, argv) : std::make_unique<QGuiApplication>(argc, argv);
         try {
             const int rc = c.run(args, ctx);
             out.flush();
