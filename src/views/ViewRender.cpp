@@ -110,7 +110,8 @@ void Feed(TSwatchGrid& v, const TViewInputs& in)
 }
 
 // Builds the view, sets its properties in the order given, fills it and paints it at
-// `size` (the picker sizes itself on some changes; the picture keeps the size asked for).
+// `size` (the picker fixes its size to its grid on some changes; the picture keeps the
+// size asked for, with the background beyond the grid).
 template <class TView>
 QImage RenderView(QSize size, const TViewSettings& settings, const TViewInputs& in)
 {
@@ -119,7 +120,7 @@ QImage RenderView(QSize size, const TViewSettings& settings, const TViewInputs& 
     for (const auto& [name, value] : settings)
         SetPublishedProperty(view, name, value);
     Feed(view, in);
-    view.resize(size);
+    view.setFixedSize(size);
     QImage image;
     view.DrawTo(image);
     return image;
