@@ -24,22 +24,22 @@ constexpr int DisabledCircleRadius = 103;
 
 double NormalizeAngle(double factor, double x)
 {
-    double v = factor * x;
-    while (v < 0)
+    // Whole turns come off in one exact step, as the repeated ones would, so a huge
+    // angle costs no more than a small one; the result then lies in (-1, 359].
+    double v = std::fmod(factor * x, 360.0);
+    if (v < 0)
         v += 360;
-    while (v > 359)
+    if (v > 359)
         v -= 360;
     return v;
 }
 
 int NormalizeAngleInt(int factor, int a)
 {
-    int n = factor * a;
-    while (n < 0)
+    long long n = static_cast<long long>(factor) * a % 360;
+    if (n < 0)
         n += 360;
-    while (n >= 360)
-        n -= 360;
-    return n;
+    return static_cast<int>(n);
 }
 
 TColor IntHSBToColor(int h, int s, int v)
@@ -326,7 +326,7 @@ void TColorWheel::RebuildImage()
                     c = WebSafeColor(RGB(Nearest(rgb.R * 255), Nearest(rgb.G * 255), Nearest(rgb.B * 255)));
                 }
             } else {
-                const int h = NormalizeAngleInt(factor, Nearest(phi) + 270 - FBaseAngle);
+                const int h = NormalizeAngleInt(factor, Nearest(phi) + 270 - FBaseAngle % 360);
                 const int s = ring ? 100 : Nearest(dist * 100 / r);
                 c = IntHSBToColor(h, s, v);
             }

@@ -6,6 +6,8 @@
 #include "ViewPaint.h"
 #include "WebColors.h"
 
+#include <climits>
+
 class TestColorWheel : public QObject {
     Q_OBJECT
 private slots:
@@ -74,6 +76,10 @@ void TestColorWheel::normalizeAngle_data()
     QTest::newRow("-90") << 1.0 << -90.0 << 270.0;
     QTest::newRow("359 kept") << 1.0 << 359.0 << 359.0;
     QTest::newRow("mirrored 90") << -1.0 << 90.0 << 270.0;
+    // A trillion turns come off at once instead of hanging the setter.
+    QTest::newRow("a trillion turns and 90") << 1.0 << 360e12 + 90 << 90.0;
+    QTest::newRow("a trillion turns below zero") << 1.0 << 360e12 + 359.5 << -0.5;
+    QTest::newRow("a trillion turns back") << 1.0 << -360e12 - 90 << 270.0;
 }
 
 void TestColorWheel::normalizeAngle()
@@ -91,6 +97,9 @@ void TestColorWheel::normalizeAngle()
     QCOMPARE(NormalizeAngleInt(1, 359), 359);
     QCOMPARE(NormalizeAngleInt(-1, 90), 270);
     QCOMPARE(NormalizeAngleInt(1, 630), 270);
+    QCOMPARE(NormalizeAngleInt(1, 2000000000), 200);
+    QCOMPARE(NormalizeAngleInt(-1, 2000000000), 160);
+    QCOMPARE(NormalizeAngleInt(-1, INT_MIN), 128);
 }
 
 void TestColorWheel::integerHSB_data()
