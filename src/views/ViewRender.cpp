@@ -61,22 +61,25 @@ void Feed(TColorSwatches& v, const TViewInputs& in)
     }
 }
 
-void Feed(TSwatchPalette& v, const TViewInputs& in)
+// Appends the colours with the view's AddColor, which holds at most `capacity`.
+template <class TView>
+void AddColors(TView& v, const TViewInputs& in, int capacity, const char* className)
 {
     if (!in.Colors)
         return;
-    CheckCapacity(*in.Colors, v.MaxSwatches(), "TSwatchPalette");
+    CheckCapacity(*in.Colors, capacity, className);
     for (TColor c : *in.Colors)
         v.AddColor(c);
 }
 
+void Feed(TSwatchPalette& v, const TViewInputs& in)
+{
+    AddColors(v, in, v.MaxSwatches(), "TSwatchPalette");
+}
+
 void Feed(TColorVariations& v, const TViewInputs& in)
 {
-    if (!in.Colors)
-        return;
-    CheckCapacity(*in.Colors, v.MaxSwatches(), "TColorVariations");
-    for (TColor c : *in.Colors)
-        v.AddColor(c);
+    AddColors(v, in, v.MaxSwatches(), "TColorVariations");
 }
 
 void Feed(TTestPattern& v, const TViewInputs& in)
@@ -102,11 +105,7 @@ void Feed(TAdvSwatchGrid& v, const TViewInputs& in)
 
 void Feed(TSwatchGrid& v, const TViewInputs& in)
 {
-    if (!in.Colors)
-        return;
-    CheckCapacity(*in.Colors, TSwatchGrid::Capacity, "TSwatchGrid");
-    for (TColor c : *in.Colors)
-        v.AddColor(c);
+    AddColors(v, in, TSwatchGrid::Capacity, "TSwatchGrid");
 }
 
 // Builds the view, sets its properties in the order given, fills it and paints it at
