@@ -130,15 +130,15 @@ QImage RenderView(QSize size, const TViewSettings& settings, const TViewInputs& 
 const std::vector<TRenderableView>& RenderableViews()
 {
     static const std::vector<TRenderableView> views = {
-        {"wheel", "TColorWheel", inBase | inWheel, RenderView<TColorWheel>},
-        {"selector", "TColorSelector", inBase | inWheel, RenderView<TColorSelector>},
-        {"swatches", "TColorSwatches", inBase | inWheel | inFormula, RenderView<TColorSwatches>},
-        {"palette", "TSwatchPalette", inColors, RenderView<TSwatchPalette>},
-        {"variations", "TColorVariations", inColors, RenderView<TColorVariations>},
-        {"pattern", "TTestPattern", inColors, RenderView<TTestPattern>},
-        {"picker", "TColorPicker", 0, RenderView<TColorPicker>},
-        {"blendgrid", "TAdvSwatchGrid", inColors | inBlend, RenderView<TAdvSwatchGrid>},
-        {"swatchgrid", "TSwatchGrid", inColors, RenderView<TSwatchGrid>},
+        {"wheel", inBase | inWheel, RenderView<TColorWheel>},
+        {"selector", inBase | inWheel, RenderView<TColorSelector>},
+        {"swatches", inBase | inWheel | inFormula, RenderView<TColorSwatches>},
+        {"palette", inColors, RenderView<TSwatchPalette>},
+        {"variations", inColors, RenderView<TColorVariations>},
+        {"pattern", inColors, RenderView<TTestPattern>},
+        {"picker", 0, RenderView<TColorPicker>},
+        {"blendgrid", inColors | inBlend, RenderView<TAdvSwatchGrid>},
+        {"swatchgrid", inColors, RenderView<TSwatchGrid>},
     };
     return views;
 }

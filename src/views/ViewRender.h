@@ -41,7 +41,6 @@ using TViewSettings = std::vector<std::pair<QString, QString>>;
 
 struct TRenderableView {
     const char* Name;      // wheel, selector, swatches, ...
-    const char* ClassName; // TColorWheel, ...
     unsigned Inputs;       // TViewInput flags
     // Throws EPropertyError for a bad setting and EViewInputError for a bad input.
     QImage (*Render)(QSize size, const TViewSettings& settings, const TViewInputs& inputs);
