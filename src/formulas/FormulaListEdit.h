@@ -1,0 +1,18 @@
+#pragma once
+// Edits of a formula list that the formula manager and its export/import dialog make.
+
+#include "ColorFormula.h"
+
+#include <vector>
+
+// Appends a copy of formula `index` titled "<title> Copy"; returns the new index, or -1
+// when the list is full or the index is outside.
+int DuplicateFormula(TColorFormulaList& list, int index);
+
+// Appends a copy of every formula of `source` in order until `list` is full; returns
+// how many were appended (the rest are skipped).
+int AppendFormulas(TColorFormulaList& list, const TColorFormulaList& source);
+
+// Deletes the formulas whose `keep` entry is false (missing entries count as false),
+// from the last to the first.
+void KeepChecked(TColorFormulaList& list, const std::vector<bool>& keep);
