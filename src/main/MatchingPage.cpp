@@ -13,6 +13,7 @@
 #include "ColorSwatches.h"
 #include "ColorWheel.h"
 #include "FormulaLocks.h"
+#include "SelectorLink.h"
 #include "HSLUtils.h"
 #include "Variation.h"
 
@@ -91,14 +92,7 @@ TMatchingPage::TMatchingPage(TfrmMain& form)
         Selector[i]->setObjectName(QStringLiteral("Selector%1").arg(i + 1));
         Selector[i]->setGeometry(x, 18, 31, 235);
         Selector[i]->OnPositionChange = [this](TColorSelector* sender, int position) {
-            switch (sender->GradientType()) {
-            case gtRGB_R: ColorWheel->SetRed(position); break;
-            case gtRGB_G: ColorWheel->SetGreen(position); break;
-            case gtRGB_B: ColorWheel->SetBlue(position); break;
-            case gtHSB_H: ColorWheel->SetHue(position); break;
-            case gtHSB_S: ColorWheel->SetSaturation(position / 100.0); break;
-            case gtHSB_B: ColorWheel->SetBrightness(position / 100.0); break;
-            }
+            SetWheelComponent(*ColorWheel, sender->GradientType(), position);
         };
         edValue[i] = new QLineEdit(page);
         edValue[i]->setObjectName(QStringLiteral("edValue%1").arg(i + 1));
