@@ -276,6 +276,7 @@ void TestFormulaEdit::layoutChoiceAndLoad()
         ed->btnNew->click();
     QCOMPARE(ed->ColorSwatches->Pattern(), spGrid);
     QCOMPARE(ed->ColorSwatches->SubType(), 2);
+    ed->lstLayout->setCurrentRow(1); // a click makes the entry current, then reports it
     emit ed->lstLayout->itemClicked(ed->lstLayout->item(1));
     QCOMPARE(ed->ColorFormula.Pattern, 1);
     QCOMPARE(ed->ColorSwatches->Pattern(), spWheel);
