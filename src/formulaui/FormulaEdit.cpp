@@ -8,7 +8,7 @@
 #include "ColorSwatches.h"
 #include "ColorWheel.h"
 #include "MatchingColors.h"
-#include "SelectorLink.h"
+#include "SelectorModels.h"
 #include "SwatchPalette.h"
 
 #include <QCheckBox>
@@ -211,7 +211,7 @@ QWidget* TfrmFormulaEdit::BuildTestPage()
         sel->SetFlat(false);
         sel->SetBorderColor(clBlack);
         sel->OnPositionChange = [this](TColorSelector* sender, int position) {
-            SetWheelComponent(*ColorWheel, sender->GradientType(), position);
+            ApplySelectorPosition(*ColorWheel, sender->GradientType(), position);
         };
         Selector[i] = sel;
         row->addWidget(sel, 0, Qt::AlignTop);

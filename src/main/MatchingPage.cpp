@@ -10,10 +10,10 @@
 #include "WebSafeHost.h"
 
 #include "ColorSelector.h"
+#include "SelectorModels.h"
 #include "ColorSwatches.h"
 #include "ColorWheel.h"
 #include "FormulaLocks.h"
-#include "SelectorLink.h"
 #include "HSLUtils.h"
 #include "Variation.h"
 
@@ -33,18 +33,6 @@ namespace {
 constexpr TColor HexFallbackColor = RGB(192, 192, 192);
 constexpr int SwatchSpaceWithOutline = 6;
 constexpr double LighterDarkerStep = 0.2;
-
-// What the selectors show in each colour model.
-struct TModelSelectors {
-    TGradientType types[3];
-    const char* hints[3];
-    const char* labels[3];
-};
-
-const TModelSelectors HSBSelectors = {{gtHSB_H, gtHSB_S, gtHSB_B},
-    {"|Adjust hue", "|Adjust saturation", "|Adjust brightness"}, {"H", "S", "B"}};
-const TModelSelectors RGBSelectors = {{gtRGB_R, gtRGB_G, gtRGB_B},
-    {"|Adjust red component", "|Adjust green component", "|Adjust blue component"}, {"R", "G", "B"}};
 
 // The text after "|" of a hint, or all of it.
 QString LongHint(const QString& hint)
@@ -92,7 +80,7 @@ TMatchingPage::TMatchingPage(TfrmMain& form)
         Selector[i]->setObjectName(QStringLiteral("Selector%1").arg(i + 1));
         Selector[i]->setGeometry(x, 18, 31, 235);
         Selector[i]->OnPositionChange = [this](TColorSelector* sender, int position) {
-            SetWheelComponent(*ColorWheel, sender->GradientType(), position);
+            ApplySelectorPosition(*ColorWheel, sender->GradientType(), position);
         };
         edValue[i] = new QLineEdit(page);
         edValue[i]->setObjectName(QStringLiteral("edValue%1").arg(i + 1));
@@ -263,7 +251,7 @@ void TMatchingPage::UpdateColorControls(QObject*, double Hue, double Sat, double
 void TMatchingPage::SetColorModel(TColorModel model)
 {
     ColorModel = model;
-    const TModelSelectors& m = model == cmRGB ? RGBSelectors : HSBSelectors;
+    const TModelSelectors& m = ModelSelectors(model);
     for (int i = 0; i < 3; ++i) {
         Selector[i]->SetGradientType(m.types[i]);
         // "|long": no short hint, so no tooltip; the long part goes to the status bar.

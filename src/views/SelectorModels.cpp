@@ -1,8 +1,8 @@
-#include "SelectorLink.h"
+#include "SelectorModels.h"
 
 #include "ColorWheel.h"
 
-void SetWheelComponent(TColorWheel& wheel, TGradientType type, int position)
+void ApplySelectorPosition(TColorWheel& wheel, TGradientType type, int position)
 {
     switch (type) {
     case gtRGB_R: wheel.SetRed(position); break;
