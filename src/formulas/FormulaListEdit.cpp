@@ -1,5 +1,7 @@
 #include "FormulaListEdit.h"
 
+#include "FormulaFile.h"
+
 int DuplicateFormula(TColorFormulaList& list, int index)
 {
     const TColorFormula* source = list.Items(index);
@@ -31,4 +33,17 @@ void KeepChecked(TColorFormulaList& list, const std::vector<bool>& keep)
     for (int i = list.Count() - 1; i >= 0; --i)
         if (i >= static_cast<int>(keep.size()) || !keep[static_cast<size_t>(i)])
             list.Delete(i);
+}
+
+bool ReplaceFromFile(TColorFormulaList& list, const QString& fileName, QStringList& messages)
+{
+    TColorFormulaList loaded;
+    QStringList read;
+    const bool parsed = loaded.LoadFromFile(fileName, false, &read);
+    if (!parsed || !read.isEmpty()) {
+        messages << (read.isEmpty() ? QStringList{FormulaParseFailedMessage} : read);
+        return false;
+    }
+    list.Assign(loaded);
+    return true;
 }

@@ -16,3 +16,8 @@ int AppendFormulas(TColorFormulaList& list, const TColorFormulaList& source);
 // Deletes the formulas whose `keep` entry is false (missing entries count as false),
 // from the last to the first.
 void KeepChecked(TColorFormulaList& list, const std::vector<bool>& keep);
+
+// Reads a formula file into `list` only when the whole file reads without a message;
+// otherwise `list` stays as it was, `messages` receive the reader's messages ("Parse
+// failed!" when it gave none) and the result is false.
+bool ReplaceFromFile(TColorFormulaList& list, const QString& fileName, QStringList& messages);

@@ -1,6 +1,7 @@
 #include "FormulaMgr.h"
 
 #include "FormulaEdit.h"
+#include "FormulaFile.h"
 #include "FormulaExport.h"
 #include "FormulaFileDialogs.h"
 #include "FormulaGrid.h"
@@ -271,17 +272,12 @@ bool TfrmFormulaMgr::LoadFile(const QString& fileName)
 {
     if (!AskSaveChanges())
         return false;
-    TColorFormulaList loaded;
     QStringList messages;
-    const bool parsed = loaded.LoadFromFile(fileName, false, &messages);
-    if (!parsed || !messages.isEmpty()) {
-        if (messages.isEmpty())
-            messages << QStringLiteral("Parse failed!");
+    if (!ReplaceFromFile(ColorFormulaList, fileName, messages)) {
         for (const QString& m : messages)
             ShowMessage(QStringLiteral("%1\n\n%2").arg(fileName, m));
         return false;
     }
-    ColorFormulaList.Assign(loaded);
     for (int i = 0; i < ColorFormulaList.Count(); ++i)
         ColorFormulaList.Items(i)->TransferMode = true;
     CurrentFile = fileName;
@@ -370,7 +366,7 @@ void TfrmFormulaMgr::atnFileImportExecute()
     TfrmFormulaExpImp dialog(TfrmFormulaExpImp::mdImport, this);
     QStringList messages;
     if (!dialog.ColorFormulaList.LoadFromFile(name, false, &messages) && messages.isEmpty())
-        messages << QStringLiteral("Parse failed!");
+        messages << FormulaParseFailedMessage;
     for (const QString& m : messages)
         ShowMessage(QStringLiteral("%1\n\n%2").arg(name, m));
     if (dialog.ColorFormulaList.Count() == 0)
