@@ -136,7 +136,7 @@ TfrmFormulaMgr::TfrmFormulaMgr(QWidget* parent)
         if (ColorFormulaList.Items(row))
             atnFormulaEditExecute();
     });
-    resize(520, 380);
+    resize(720, 420);
     UpdateActions();
 }
 
