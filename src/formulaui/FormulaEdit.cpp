@@ -313,18 +313,11 @@ void TfrmFormulaEdit::NewElement()
     TColorFormulaElmt* e = ColorFormula.AddElement();
     if (!e)
         return;
-    lstColors->addItem(fields.Title);
-    SwatchPalette->BeginUpdate();
-    SwatchPalette->AddColor(0);
-    SwatchPalette->EndUpdate(true);
     // A bad number box stops the take-over there; the element stays appended and the
     // dialog refreshes before the message shows.
     const std::optional<QString> error = TakeElementFields(fields, *e);
-    SelectElement(lstColors->count() - 1);
-    UpdateButtons();
-    ShowElementStatus();
-    Recompute();
-    ApplyLayout();
+    AppendEntry(fields.Title);
+    ElementsChanged(true);
     if (error)
         ShowError(*error);
 }
@@ -362,10 +355,7 @@ void TfrmFormulaEdit::DeleteElement()
     delete lstColors->takeItem(index);
     if (lstColors->count() > 0)
         SelectElement(std::min(index, lstColors->count() - 1));
-    UpdateButtons();
-    ShowElementStatus();
-    Recompute();
-    ApplyLayout();
+    ElementsChanged(true);
 }
 
 void TfrmFormulaEdit::DuplicateElement()
@@ -373,14 +363,28 @@ void TfrmFormulaEdit::DuplicateElement()
     const TColorFormulaElmt* e = ::DuplicateElement(ColorFormula, CurrentElement(), lstColors->count());
     if (!e)
         return;
-    lstColors->addItem(e->Title());
+    AppendEntry(e->Title());
+    // The preview's layout is not applied again here (only New, Delete, a layout choice
+    // and loading do that).
+    ElementsChanged(false);
+}
+
+void TfrmFormulaEdit::AppendEntry(const QString& title)
+{
+    lstColors->addItem(title);
     SwatchPalette->BeginUpdate();
     SwatchPalette->AddColor(0);
     SwatchPalette->EndUpdate(true);
     SelectElement(lstColors->count() - 1);
+}
+
+void TfrmFormulaEdit::ElementsChanged(bool applyLayout)
+{
     UpdateButtons();
     ShowElementStatus();
     Recompute();
+    if (applyLayout)
+        ApplyLayout();
 }
 
 void TfrmFormulaEdit::LayoutChosen(int index)

@@ -87,6 +87,11 @@ private:
     void WheelChanged(double h, double s, double b);
     int CurrentElement() const;
     void SelectElement(int index);
+    // A list entry and a swatch for a new last element, selected.
+    void AppendEntry(const QString& title);
+    // After New, Delete and Duplicate: buttons, status line, recompute, and the layout
+    // for the new element count.
+    void ElementsChanged(bool applyLayout);
     // Applies the selected layout entry to the preview for the current element count.
     void ApplyLayout();
     int RunElementDialog(QDialog& dialog);
