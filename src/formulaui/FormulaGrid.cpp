@@ -25,7 +25,10 @@ public:
     {
         if (option.rect.isEmpty())
             return;
-        QImage cell(option.rect.size(), QImage::Format_RGB888);
+        // Drawn at the screen's pixel ratio so that lines stay crisp on scaled screens.
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QImage cell(option.rect.size() * dpr, QImage::Format_RGB888);
+        cell.setDevicePixelRatio(dpr);
         TColorFormula* formula = FGrid->Formulas ? FGrid->Formulas->Items(index.row()) : nullptr;
         DrawFormulaCell(cell, formula, index.column(), option.state & QStyle::State_Selected, FGrid->PreviewColor(),
                         FGrid->palette());
@@ -46,13 +49,15 @@ QRect FormulaSwatchRect(int index, int h)
 void DrawFormulaCell(QImage& image, TColorFormula* formula, int column, bool selected, TColor previewColor,
                      const QPalette& palette)
 {
+    // Logical coordinates: the painter scales by the image's pixel ratio.
     QPainter p(&image);
-    const int h = image.height();
+    const QRect cell(QPoint(0, 0), image.deviceIndependentSize().toSize());
+    const int h = cell.height();
     if (!formula) {
-        p.fillRect(image.rect(), palette.color(QPalette::Base));
+        p.fillRect(cell, palette.color(QPalette::Base));
         return;
     }
-    p.fillRect(image.rect(), palette.color(selected ? QPalette::Highlight : QPalette::Base));
+    p.fillRect(cell, palette.color(selected ? QPalette::Highlight : QPalette::Base));
     if (column == 0) {
         p.setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const QFontMetrics fm = p.fontMetrics();
@@ -60,12 +65,12 @@ void DrawFormulaCell(QImage& image, TColorFormula* formula, int column, bool sel
         return;
     }
     const std::vector<TColor> colors = FormulaColors(*formula, ColorToHSB(previewColor), true);
-    p.setPen(selected ? Qt::white : Qt::black);
+    const QColor outline = selected ? Qt::white : Qt::black;
     for (int i = 0; i < static_cast<int>(colors.size()); ++i) {
         const QRect r = FormulaSwatchRect(i, h);
         const TColor c = colors[static_cast<size_t>(i)];
-        p.fillRect(r, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.fillRect(r, outline);
+        p.fillRect(r.adjusted(1, 1, -1, -1), QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
     }
 }
 

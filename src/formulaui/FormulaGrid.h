@@ -15,7 +15,7 @@ class QPalette;
 // (index * (h - 2), 2) to (index * (h - 2) + h - 4, h - 2), right and bottom exclusive.
 QRect FormulaSwatchRect(int index, int h);
 
-// Paints one cell into `image` (the cell's size): the selected row in the highlight
+// Paints one cell into `image` (the cell's size times its pixel ratio): the selected row in the highlight
 // colours, other rows in the window colours; "Title" (column 0) shows the title at x = 2,
 // "Colors" (column 1) the formula's colours for the base `previewColor` on the artistic
 // wheel, each outlined white in the selected row and black otherwise. Without a formula

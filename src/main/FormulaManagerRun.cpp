@@ -37,6 +37,12 @@ TfrmFormulaMgr* RunEditInstalledFormulas(TfrmMain& form)
     return manager;
 }
 
+bool CloseFormulaManager()
+{
+    TfrmFormulaMgr* manager = FormulaManager();
+    return !manager || manager->close();
+}
+
 void InstalledFormulasSaved(TfrmMain& form, const QString& fileName)
 {
     if (fileName != InstalledFormulaFileName())

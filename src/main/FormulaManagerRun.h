@@ -12,6 +12,9 @@ class TfrmMain;
 TfrmFormulaMgr* RunFormulaManager(TfrmMain& form);
 // Opens the manager and has it edit the installed formula file.
 TfrmFormulaMgr* RunEditInstalledFormulas(TfrmMain& form);
+// Closes the open formula manager, which first asks to save unsaved changes; false when
+// the user cancelled (the manager stays open). True when none is open.
+bool CloseFormulaManager();
 // The manager saved `fileName`: when it is the installed formula file, the formula list
 // is read again, refilled and the selection applied. A file that fails to load leaves
 // the list as it was and shows the reader's messages.

@@ -2,6 +2,7 @@
 
 #include "TestMain.h"
 
+#include "ColorSelector.h"
 #include "ColorSwatches.h"
 #include "ColorWheel.h"
 #include "ElementFields.h"
@@ -37,6 +38,7 @@ private slots:
     void layoutChoiceAndLoad();
     void stripClickSelectsTheElement();
     void okWritesTitleDescriptionAndSettings();
+    void selectorsDriveTheTestWheel();
 
 private:
     // An editor whose formula-colour dialog is answered by `FAnswer` (OK by default).
@@ -330,6 +332,23 @@ void TestFormulaEdit::okWritesTitleDescriptionAndSettings()
     QCOMPARE(ed->ColorFormula.Title, QStringLiteral("New title"));
     QCOMPARE(ed->ColorFormula.Description, QStringLiteral("two\nlines"));
     QCOMPARE(ed->ColorFormula.CtlsText(), QStringLiteral("111110"));
+}
+
+void TestFormulaEdit::selectorsDriveTheTestWheel()
+{
+    auto ed = MakeEditor();
+    ed->btnNew->click();
+    ed->btnNew->click();
+    const TColor before = ed->SwatchPalette->Swatch(2)->Color();
+    ed->Selector[0]->OnPositionChange(ed->Selector[0], 200); // hue in degrees
+    QCOMPARE(qRound(ed->ColorWheel->Hue()), 200);
+    ed->Selector[1]->OnPositionChange(ed->Selector[1], 50); // saturation / 100
+    QCOMPARE(ed->ColorWheel->Saturation(), 0.5);
+    QCOMPARE(ed->Selector[0]->Position(), 200);
+    QVERIFY(ed->SwatchPalette->Swatch(2)->Color() != before); // recomputed
+    ed->Selector[2]->OnPositionChange(ed->Selector[2], 10); // the blue channel
+    QCOMPARE(ed->ColorWheel->Blue(), 10);
+    QCOMPARE(ed->ColorSwatches->Hue(), ed->ColorWheel->Hue());
 }
 
 TINTORA_TEST_MAIN(TestFormulaEdit)

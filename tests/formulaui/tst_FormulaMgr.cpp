@@ -549,10 +549,13 @@ void TestFormulaMgr::newAndEditThroughTheEditor()
     QCOMPARE(m->ColorFormulaList.Items(1)->ElementCount(), 2);
     QCOMPARE(m->ColorFormulaList.Items(1)->Elements(1)->HueVal, 77);
 
-    FExec = [](QDialog&) { return int(QDialog::Rejected); }; // Cancel changes nothing
+    int runs = 0;
+    FExec = [&runs](QDialog&) { ++runs; return int(QDialog::Rejected); }; // Cancel changes nothing
     m->SelectRow(0);
     m->Action(QStringLiteral("atnFormulaEdit"))->trigger();
     QCOMPARE(m->ColorFormulaList.Items(0)->Title, QStringLiteral("F1"));
+    emit m->grdFormulas->cellDoubleClicked(0, 1); // a double click edits
+    QCOMPARE(runs, 2);
     m->ListModified = false;
 }
 
@@ -591,6 +594,16 @@ void TestFormulaMgr::cellDrawing()
         QCOMPARE(cell.pixelColor(17, 10), back);
         QCOMPARE(cell.pixelColor(18, 10), outline);
     }
+    // At a pixel ratio of 2 the same swatches cover twice the pixels.
+    QImage sharp(600, 40, QImage::Format_RGB888);
+    sharp.setDevicePixelRatio(2);
+    DrawFormulaCell(sharp, &f, 1, false, RGB(0, 0, 255), pal);
+    QCOMPARE(sharp.pixelColor(540, 20), QColor(Qt::black));
+    QCOMPARE(sharp.pixelColor(542, 20), sharp.pixelColor(569, 20)); // the swatch's colour inside
+    QVERIFY(sharp.pixelColor(542, 20) != QColor(Qt::black));
+    QCOMPARE(sharp.pixelColor(570, 20), QColor(Qt::black));
+    QCOMPARE(sharp.pixelColor(571, 20), QColor(Qt::black));
+    QCOMPARE(sharp.pixelColor(572, 20), QColor(250, 250, 250));
     // The base colour: blue on the artistic wheel, as the matching swatches show it.
     THSB base = ColorToHSB(RGB(0, 0, 255));
     f.Transfer().StdToArt(base.H, base.S, base.B, true);

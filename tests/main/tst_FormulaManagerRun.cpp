@@ -33,6 +33,7 @@ private slots:
     void otherFilesLeaveTheWindowsList();
     void brokenInstalledFileKeepsTheList();
     void helpAndOwnership();
+    void closingTheWindowAsksForUnsavedFormulas();
 
 private:
     void Shot(QWidget* w, const QString& name);
@@ -164,6 +165,25 @@ void TestFormulaManagerRun::helpAndOwnership()
     w.reset(); // the window frees its manager
     QVERIFY(!m);
     w = std::make_unique<TfrmMain>();
+}
+
+void TestFormulaManagerRun::closingTheWindowAsksForUnsavedFormulas()
+{
+    QPointer<TfrmFormulaMgr> m = RunEditInstalledFormulas(*w);
+    m->Action(QStringLiteral("atnFormulaDuplicate"))->trigger();
+    QStringList questions;
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    m->QuestionHook = [&](const QString& text, QMessageBox::StandardButtons) {
+        questions << text;
+        return answer;
+    };
+    QVERIFY(!w->close());
+    QVERIFY(w->isVisible() && m && m->isVisible());
+    QCOMPARE(questions, QStringList{QStringLiteral("Save changes to Formulas.cff?")});
+    answer = QMessageBox::No;
+    QVERIFY(w->close());
+    QVERIFY(!FormulaManager());
+    QCOMPARE(w->FormulaList.Count(), 27); // nothing was saved
 }
 
 TINTORA_TEST_MAIN(TestFormulaManagerRun)
