@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 class TestFormulaManagerRun : public QObject {
@@ -90,7 +91,6 @@ void TestFormulaManagerRun::createdFormulaReachesTheWindow()
     TfrmFormulaMgr* m = RunEditInstalledFormulas(*w);
     QCOMPARE(m->ColorFormulaList.Count(), w->FormulaList.Count());
     Shot(w.get(), QStringLiteral("main-before"));
-    m->resize(560, 420);
     Shot(m, QStringLiteral("manager"));
     m->ExecHook = [this](QDialog& d) {
         auto* ed = qobject_cast<TfrmFormulaEdit*>(&d);
@@ -106,6 +106,8 @@ void TestFormulaManagerRun::createdFormulaReachesTheWindow()
             ed->btnNew->click();
         ed->edcFormulaTitle->setText(QStringLiteral("Turned by thirty"));
         Shot(ed, QStringLiteral("editor"));
+        ed->pgcPages->setCurrentIndex(3);
+        Shot(ed, QStringLiteral("editor-test"));
         ed->btnOK->click();
         return ed->result();
     };
