@@ -1,5 +1,6 @@
 // Commands of the formulas and the artistic wheel: formulas, formula, harmony, transfer,
-// simulate, formula-file.
+// simulate, formula-file,
+// formula-elements, formula-import, formula-export.
 
 #include "CliCommand.h"
 #include "FormulaArgs.h"
@@ -7,6 +8,9 @@
 #include "ColorBlindness.h"
 #include "ColorFormula.h"
 #include "ColorLibrary.h"
+#include "DefaultFormulas.h"
+#include "ElementFields.h"
+#include "FormulaListEdit.h"
 #include "HSLUtils.h"
 #include "MatchingColors.h"
 
@@ -137,6 +141,90 @@ int RunFormulaFile(QStringList args, TCliContext& ctx)
     return ok && list.Count() > 0 ? 0 : 1;
 }
 
+// Reads a whole formula file (no reader message) or fails with the reader's messages.
+std::unique_ptr<TColorFormulaList> ReadWholeFile(const QString& file, TCliContext& ctx)
+{
+    CheckReadable(file);
+    auto list = std::make_unique<TColorFormulaList>();
+    QStringList messages;
+    if (!ReplaceFromFile(*list, file, messages)) {
+        for (const QString& m : messages)
+            ctx.err << m << '\n';
+        throw TCliFailure(QStringLiteral("cannot read formula file '%1'").arg(file).toStdString());
+    }
+    return list;
+}
+
+// --select 1,3,5 (1-based numbers of `count` formulas): which to keep; all without it.
+std::vector<bool> TakeSelection(QStringList& args, int count)
+{
+    const QString select = TakeOption(args, QStringLiteral("--select"));
+    std::vector<bool> keep(static_cast<size_t>(count), select.isEmpty());
+    if (!select.isEmpty())
+        for (const QString& n : select.split(QLatin1Char(',')))
+            keep[static_cast<size_t>(ParseInt(n.trimmed(), QStringLiteral("--select"), 1, count) - 1)] = true;
+    return keep;
+}
+
+QString NeedOption(QStringList& args, const QString& name)
+{
+    const QString value = TakeOption(args, name);
+    if (value.isEmpty())
+        throw TUsageError(QStringLiteral("%1 FILE is required").arg(name).toStdString());
+    return value;
+}
+
+void WriteFormulas(const TColorFormulaList& list, const QString& file)
+{
+    try {
+        list.SaveToFile(file);
+    } catch (const std::runtime_error& e) {
+        throw TCliFailure(e.what());
+    }
+}
+
+int RunFormulaElements(QStringList args, TCliContext& ctx)
+{
+    const QString which = TakeOption(args, QStringLiteral("--formula"));
+    if (which.isEmpty())
+        throw TUsageError("--formula is required");
+    const auto list = LoadFormulas(args, ctx);
+    NoArguments(args);
+    const TColorFormula& formula = FindFormula(*list, which);
+    for (int i = 0; i < formula.ElementCount(); ++i)
+        ctx.out << formula.Elements(i)->Title() << ':' << ElementStatusText(*formula.Elements(i)) << '\n';
+    return 0;
+}
+
+// Appends the chosen formulas of --from to --into, up to the list's limit, and rewrites
+// --into; nothing is written when either file cannot be read whole.
+int RunFormulaImport(QStringList args, TCliContext& ctx)
+{
+    const QString into = NeedOption(args, QStringLiteral("--into"));
+    const QString from = NeedOption(args, QStringLiteral("--from"));
+    const auto target = ReadWholeFile(into, ctx);
+    const auto source = ReadWholeFile(from, ctx);
+    KeepChecked(*source, TakeSelection(args, source->Count()));
+    NoArguments(args);
+    const int appended = AppendFormulas(*target, *source);
+    WriteFormulas(*target, into);
+    ctx.out << appended << " imported, " << source->Count() - appended << " skipped\n";
+    return 0;
+}
+
+// Writes the chosen formulas of --from to --to.
+int RunFormulaExport(QStringList args, TCliContext& ctx)
+{
+    const QString from = NeedOption(args, QStringLiteral("--from"));
+    const QString to = NeedOption(args, QStringLiteral("--to"));
+    const auto list = ReadWholeFile(from, ctx);
+    KeepChecked(*list, TakeSelection(args, list->Count()));
+    NoArguments(args);
+    WriteFormulas(*list, to);
+    ctx.out << list->Count() << " exported\n";
+    return 0;
+}
+
 const TCliRegistrar formulasCmd({"formulas", "[--file F.cff]", RunFormulas});
 const TCliRegistrar formulaCmd(
     {"formula", "--base COLOR --formula N|TITLE [--file F.cff] [--wheel artistic|standard]", RunFormula});
@@ -148,5 +236,8 @@ const TCliRegistrar simulateCmd(
      "partial-monochromacy COLOR...",
      RunSimulate});
 const TCliRegistrar formulaFileCmd({"formula-file", "--check F.cff", RunFormulaFile});
+const TCliRegistrar formulaElementsCmd({"formula-elements", "--formula N|TITLE [--file F.cff]", RunFormulaElements});
+const TCliRegistrar formulaImportCmd({"formula-import", "--into F.cff --from G.cff [--select N,N...]", RunFormulaImport});
+const TCliRegistrar formulaExportCmd({"formula-export", "--from F.cff --to G.cff [--select N,N...]", RunFormulaExport});
 
 } // namespace

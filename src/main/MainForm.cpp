@@ -19,6 +19,7 @@
 #include "ColorSelector.h"
 #include "CommandLine.h"
 #include "DefaultFormulas.h"
+#include "FormulaManagerRun.h"
 #include "ColorSwatches.h"
 #include "ColorWheel.h"
 #include "SchemeFile.h"
@@ -737,7 +738,8 @@ void TfrmMain::ApplyBackground()
 
 void TfrmMain::closeEvent(QCloseEvent* e)
 {
-    if (CloseQuery())
+    // The formula manager asks for its unsaved formulas before the window frees it.
+    if (CloseQuery() && CloseFormulaManager())
         e->accept();
     else
         e->ignore();

@@ -18,6 +18,10 @@ private slots:
     void checkFile();
     void usageErrors_data();
     void usageErrors();
+    void elementStatusLines();
+    void exportAndImportChosenFormulas();
+    void importStopsAtTheListLimit();
+    void unreadableFileIsLeftAlone();
 };
 
 void TestCliFormulas::listsFormulas()
@@ -171,6 +175,60 @@ void TestCliFormulas::usageErrors()
     const TCliResult r = RunCli(args);
     QCOMPARE(r.exitCode, 2);
     QVERIFY(!r.err.isEmpty());
+}
+
+void TestCliFormulas::elementStatusLines()
+{
+    const TCliResult r = RunCli({"formula-elements", "--formula", "Monochrome 4"});
+    QCOMPARE(r.exitCode, 0);
+    const QStringList lines = r.lines();
+    QCOMPARE(lines.size(), 16);
+    QCOMPARE(lines[0], QStringLiteral("Color 1: HUE: [previous color, 0]  SATURATION: [none, 32]  BRIGHTNESS: [none, 255]"));
+    QCOMPARE(lines[8], QStringLiteral("Color 9: HUE: [previous color, 0]  SATURATION: [none, 255]  BRIGHTNESS: [previous color, -32]"));
+}
+
+void TestCliFormulas::exportAndImportChosenFormulas()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("mine.cff"));
+    const QString defaults = testsupport::SourceDir() + QStringLiteral("/resources/Formulas.cff");
+    TCliResult r = RunCli({"formula-export", "--from", defaults, "--to", file, "--select", "6,1"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(RunCli({"formulas", "--file", file}).lines(), QStringList({"1. Triad", "2. Complements 1"}));
+    r = RunCli({"formula-import", "--into", file, "--from", defaults, "--select", "27"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.lines(), QStringList{"1 imported, 0 skipped"});
+    QCOMPARE(RunCli({"formulas", "--file", file}).lines().last(), QStringLiteral("3. Hue incremented by 20"));
+    QCOMPARE(RunCli({"formula-export", "--from", defaults, "--to", file, "--select", "28"}).exitCode, 2);
+}
+
+void TestCliFormulas::importStopsAtTheListLimit()
+{
+    QTemporaryDir dir;
+    const QString defaults = testsupport::SourceDir() + QStringLiteral("/resources/Formulas.cff");
+    const QString big = dir.filePath(QStringLiteral("big.cff"));
+    QVERIFY(QFile::copy(defaults, big));
+    for (int i = 0; i < 8; ++i) // 27 + 8 x 27 = 243 formulas
+        QCOMPARE(RunCli({"formula-import", "--into", big, "--from", defaults}).exitCode, 0);
+    QCOMPARE(RunCli({"formula-import", "--into", big, "--from", defaults, "--select", "1,2,3,4,5,6,7,8,9,10"}).exitCode, 0);
+    const TCliResult r = RunCli({"formula-import", "--into", big, "--from", defaults, "--select", "11,12,13,14,15,16,17,18,19,20"});
+    QCOMPARE(r.lines(), QStringList{"2 imported, 8 skipped"}); // 253 + 2 = 255
+    QCOMPARE(RunCli({"formulas", "--file", big}).lines().size(), 255);
+}
+
+void TestCliFormulas::unreadableFileIsLeftAlone()
+{
+    QTemporaryDir dir;
+    QFile bad(dir.filePath(QStringLiteral("bad.cff")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("<?xml version=\"1.0\"?><ColorFormulas><Formula Title=\"A\"></Formula></ColorFormulas>");
+    bad.close();
+    const TCliResult r = RunCli({"formula-import", "--into", bad.fileName(), "--from",
+                                 testsupport::SourceDir() + QStringLiteral("/resources/Formulas.cff")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(r.err.contains(QStringLiteral("File error: could not read formula.")));
+    QVERIFY(bad.open(QIODevice::ReadOnly));
+    QVERIFY(bad.readAll().endsWith("</ColorFormulas>"));
 }
 
 TINTORA_TEST_MAIN(TestCliFormulas)
