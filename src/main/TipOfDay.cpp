@@ -64,13 +64,14 @@ const char* const TfrmTipOfTheDay::InitialText
 QString TfrmTipOfTheDay::LabelHtml(const QString& tip)
 {
     // The label's sizes are points; the rich-text engine reads HTML sizes 1..7.
-    static const QRegularExpression size(QStringLiteral("<font(\\s[^>]*?)?\\ssize\\s*=\\s*\"?(\\d+)\"?"),
+    static const QRegularExpression size(QStringLiteral("(<font)(\\s[^>]*?)?\\ssize\\s*=\\s*\"?(\\d+)\"?"),
         QRegularExpression::CaseInsensitiveOption);
     QString out = tip;
     qsizetype from = 0;
     QRegularExpressionMatch m;
     while ((m = size.match(out, from)).hasMatch()) {
-        const QString replacement = QStringLiteral("<font%1 style=\"font-size:%2pt\"").arg(m.captured(1), m.captured(2));
+        const QString replacement
+            = QStringLiteral("%1%2 style=\"font-size:%3pt\"").arg(m.captured(1), m.captured(2), m.captured(3));
         out.replace(m.capturedStart(), m.capturedLength(), replacement);
         from = m.capturedStart() + replacement.size();
     }
