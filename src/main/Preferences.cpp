@@ -404,11 +404,12 @@ QWidget* TfrmPreferences::CreateEyeDropperPage()
     auto* zoomLabel = new QLabel(QStringLiteral("Zoom:"), page);
     cbZoom = new QComboBox(page);
     cbZoom->setObjectName(QStringLiteral("cbZoom"));
+    cbZoom->setFixedWidth(60);
     for (int k = 1; k <= ZoomCount; ++k)
         cbZoom->addItem(QString::number(k));
     zoomLabel->setBuddy(cbZoom);
     zoom->addWidget(zoomLabel, 0, 0);
-    zoom->addWidget(cbZoom, 0, 1);
+    zoom->addWidget(cbZoom, 0, 1, Qt::AlignLeft);
     zoom->addWidget(HtmlLabel(QStringLiteral(
         "The <B>zoom factor</B> determines how much the preview bitmap in the eye drop tool is enlarged."), page), 1, 0, 1, 2);
     zoom->addWidget(HtmlLabel(QStringLiteral(

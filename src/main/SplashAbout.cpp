@@ -77,6 +77,8 @@ void TfrmSplashAbout::ShowSplash()
 
 void TfrmSplashAbout::FinishSplash()
 {
+    // Over the new main window also where no window manager keeps it on top.
+    raise();
     QTimer::singleShot(SplashLingerMs, this, &QWidget::hide);
 }
 
