@@ -1,5 +1,7 @@
 #include "MessageDlgEx.h"
 
+#include "DialogPlace.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -138,8 +140,7 @@ void TfrmMessageDlgEx::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (!e->spontaneous()) {
-        if (QWidget* owner = parentWidget())
-            move(owner->window()->frameGeometry().center() - rect().center());
+        CentreOnOwner(*this);
         btnYes->setFocus();
     }
 }

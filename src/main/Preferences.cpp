@@ -1,5 +1,6 @@
 #include "Preferences.h"
 
+#include "DialogPlace.h"
 #include "ColorText.h"
 // The swatch drawing of copied swatches (export's SwatchGrid.h, through the metafile canvases:
 // the views have a SwatchGrid.h of their own).
@@ -101,6 +102,26 @@ constexpr int SwatchSizeMax = 100;
 constexpr int SwatchSizeStep = 5;
 
 constexpr const char* MsgUndoStepsRefused = "Undo steps must be a whole number of at least 1.";
+
+// The column of a page.
+QVBoxLayout* PageLayout(QWidget* page, const char* name)
+{
+    page->setObjectName(QLatin1String(name));
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
+    return v;
+}
+
+// A message in red.
+QLabel* WarningLabel(const QString& text, const char* name, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    QPalette warn = l->palette();
+    warn.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    l->setPalette(warn);
+    return l;
+}
 
 QLabel* HtmlLabel(const QString& html, QWidget* parent)
 {
@@ -256,9 +277,7 @@ void TfrmPreferences::AddCheckBoxes(QBoxLayout* layout, int page, int from, int 
 QWidget* TfrmPreferences::CreateGeneralPage()
 {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("tsGeneral"));
-    auto* v = new QVBoxLayout(page);
-    v->setContentsMargins(0, 0, 0, 0);
+    auto* v = PageLayout(page, "tsGeneral");
     v->addWidget(new TBanner(page));
     v->addWidget(HtmlLabel(QStringLiteral("<B>General</B>"), page));
     AddCheckBoxes(v, pgGeneral, GeneralSaveRows[0], GeneralSaveRows[1]);
@@ -268,11 +287,7 @@ QWidget* TfrmPreferences::CreateGeneralPage()
     edUndoSteps->setObjectName(QStringLiteral("edUndoSteps"));
     edUndoSteps->setFixedWidth(60);
     undoLabel->setBuddy(edUndoSteps);
-    lblUndoError = new QLabel(page);
-    lblUndoError->setObjectName(QStringLiteral("lblUndoError"));
-    QPalette warn = lblUndoError->palette();
-    warn.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    lblUndoError->setPalette(warn);
+    lblUndoError = WarningLabel(QString(), "lblUndoError", page);
     undo->addWidget(undoLabel);
     undo->addWidget(edUndoSteps);
     undo->addWidget(lblUndoError, 1);
@@ -288,9 +303,7 @@ QWidget* TfrmPreferences::CreateGeneralPage()
 QWidget* TfrmPreferences::CreateClipboardPage()
 {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("tsClipboard"));
-    auto* v = new QVBoxLayout(page);
-    v->setContentsMargins(0, 0, 0, 0);
+    auto* v = PageLayout(page, "tsClipboard");
     v->addWidget(HtmlLabel(QStringLiteral("<B>Color Value Format</B><BR>Chose the format for copying a color value to "
                                           "the clipboard. <br>Most web applications use HEX code with the # prefix."),
         page));
@@ -335,11 +348,7 @@ QWidget* TfrmPreferences::CreateClipboardPage()
     for (const char* f : LabelFormats)
         cbLabelFormat->addItem(QString::fromLatin1(f));
     formatLabel->setBuddy(cbLabelFormat);
-    lblSizeWarning = new QLabel(QStringLiteral("(Swatch size too small for label)"), page);
-    lblSizeWarning->setObjectName(QStringLiteral("lblSizeWarning"));
-    QPalette warn = lblSizeWarning->palette();
-    warn.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    lblSizeWarning->setPalette(warn);
+    lblSizeWarning = WarningLabel(QStringLiteral("(Swatch size too small for label)"), "lblSizeWarning", page);
     lblSizeWarning->setVisible(false);
     grid->addWidget(sizeLabel, 0, 0);
     grid->addWidget(tbSwatchSize, 0, 1);
@@ -366,9 +375,7 @@ QWidget* TfrmPreferences::CreateClipboardPage()
 QWidget* TfrmPreferences::CreateStatusBarPage()
 {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("tsStatusBar"));
-    auto* v = new QVBoxLayout(page);
-    v->setContentsMargins(0, 0, 0, 0);
+    auto* v = PageLayout(page, "tsStatusBar");
     v->addWidget(HtmlLabel(QStringLiteral("Select the formats to be displayed on the <B>status bar</B>."), page));
     AddCheckBoxes(v, pgStatusBar, 0, static_cast<int>(std::size(CheckDefs)));
     v->addSpacing(12);
@@ -383,9 +390,7 @@ QWidget* TfrmPreferences::CreateStatusBarPage()
 QWidget* TfrmPreferences::CreateEyeDropperPage()
 {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("tsEyeDropper"));
-    auto* v = new QVBoxLayout(page);
-    v->setContentsMargins(0, 0, 0, 0);
+    auto* v = PageLayout(page, "tsEyeDropper");
     v->addWidget(HtmlLabel(QStringLiteral(
         "The <B>eye drop tool</B> picks colors from anywhere on the screen: move the pointer and click to take the "
         "color under it, <B>Esc</B> ends it. Keys <B>1</B>, <B>2</B>, <B>3</B> choose the sample size, <B>4</B> to "
@@ -550,8 +555,7 @@ void TfrmPreferences::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous())
         return;
-    if (QWidget* owner = parentWidget())
-        move(owner->window()->frameGeometry().center() - rect().center());
+    CentreOnOwner(*this);
     if (FFirstFocus) {
         FFirstFocus = false;
         tvPages->setCurrentItem(tvPages->topLevelItem(0));

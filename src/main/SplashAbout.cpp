@@ -1,5 +1,6 @@
 #include "SplashAbout.h"
 
+#include "DialogPlace.h"
 #include "MainForm.h"
 
 #include <QLabel>
@@ -110,13 +111,8 @@ bool TfrmSplashAbout::eventFilter(QObject* watched, QEvent* event)
 void TfrmSplashAbout::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (e->spontaneous())
-        return;
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (owner && owner->isVisible())
-        move(owner->frameGeometry().center() - rect().center());
-    else if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (!e->spontaneous())
+        CentreOnOwner(*this);
 }
 
 void RunAboutBox(TfrmMain& form)

@@ -1,5 +1,6 @@
 #include "TipOfDay.h"
 
+#include "DialogPlace.h"
 #include "MainForm.h"
 #include "TipsFile.h"
 
@@ -175,8 +176,7 @@ void TfrmTipOfTheDay::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (!e->spontaneous())
-        if (QWidget* owner = parentWidget())
-            move(owner->window()->frameGeometry().center() - rect().center());
+        CentreOnOwner(*this);
 }
 
 void RunTipOfTheDay(TfrmMain& form)
