@@ -10,6 +10,7 @@ PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick
   ghostscript libreoffice-draw-nogui locales
   libxcb1-dev
+  appstream
 )
 
 missing=()

@@ -6,6 +6,10 @@
 #include "ColorHistory.h"
 #include "PaletteOps.h"
 #include "SchemeFile.h"
+#include "TipsFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 using namespace cli;
 
@@ -93,9 +97,31 @@ int RunSimilar(QStringList args, TCliContext& ctx)
     return 0;
 }
 
+// The tips of a tips file, one a line (line breaks inside a tip become spaces), or a JSON
+// array; a file that does not parse prints the tips before the error and fails.
+int RunTips(QStringList args, TCliContext& ctx)
+{
+    const bool json = TakeFlag(args, QStringLiteral("--json"));
+    RejectOptions(args);
+    if (args.size() != 1)
+        throw TUsageError("give one tips file");
+    CheckReadable(args[0]);
+    const TTipsRead r = ReadTipsFile(args[0]);
+    if (json) {
+        ctx.out << QJsonDocument(QJsonArray::fromStringList(r.Tips)).toJson(QJsonDocument::Indented);
+    } else {
+        for (QString tip : r.Tips)
+            ctx.out << tip.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
+    }
+    ctx.out.flush();
+    Report(r.Report, r.Report.Success);
+    return 0;
+}
+
 const TCliRegistrar schemeCmd({"scheme", "read FILE | write FILE COLOR...", RunScheme});
 const TCliRegistrar historyCmd({"history", "read FILE", RunHistory});
 const TCliRegistrar dedupeCmd({"dedupe", "COLOR...", RunDedupe});
 const TCliRegistrar similarCmd({"similar", "[--hue 0..30] [--sat 0..10] [--brt 0..10] COLOR...", RunSimilar});
+const TCliRegistrar tipsCmd({"tips", "[--json] FILE", RunTips});
 
 } // namespace

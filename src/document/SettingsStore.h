@@ -54,6 +54,8 @@ struct TMainOptions {
     bool StatusShowCmyk = false;
     bool StatusShowHsb = true;
     bool StatusShowHsl = true;
+
+    friend bool operator==(const TMainOptions&, const TMainOptions&) = default;
 };
 
 // Every value the main program keeps in the store, with its initial value.

@@ -4,6 +4,7 @@
 #include "MatchingPage.h"
 #include "PaletteDocument.h"
 #include "PaletteUpdate.h"
+#include "Warnings.h"
 
 #include "ColorSwatches.h"
 #include "SwatchPalette.h"
@@ -39,14 +40,9 @@ TColorCommands AddColorCommands(QMenu* menu, TfrmMain& form, const QString& pref
 
 void OfferMatchingColors(TfrmMain& form, TPaletteDocument& document)
 {
-    if (form.SwatchPalette->Count() > 0 || !form.Options.WarnEmtyPalette)
+    if (form.SwatchPalette->Count() > 0)
         return;
-    bool dontShowAgain = false;
-    const QMessageBox::StandardButton answer = form.AskWarning(
-        QStringLiteral("There are no colors in the palette.<BR>Do you want to add the current set of colors?"),
-        QMessageBox::Yes | QMessageBox::No, &dontShowAgain);
-    form.Options.WarnEmtyPalette = !dontShowAgain;
-    if (answer != QMessageBox::Yes)
+    if (AskOptionalWarning(form, wnEmptyPalette) != QMessageBox::Yes)
         return;
     TColorSwatches* swatches = form.Matching()->ColorSwatches;
     TPaletteUpdate update(form.SwatchPalette, document.Variations);

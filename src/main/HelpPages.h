@@ -10,9 +10,12 @@ enum THelpContext {
     hcGeneral = 1000,
     hcWhyTintora = 1010,
     hcUserInterface = 2000,
+    hcEyeDropTool = 2110,
+    hcFormulaEditor = 2500,
     hcGettingStarted = 3100,
     hcQuickTips = 4000,
     hcAboutColor = 5000,
+    hcColorComposer = 6000,
 };
 
 // The page of a context number in the help folder ("<folder>/<number>.html").

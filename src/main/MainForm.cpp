@@ -25,7 +25,10 @@
 #include "SchemeFile.h"
 #include "SwatchPalette.h"
 #include "HSLUtils.h"
+#include "HelpCommand.h"
 #include "HelpPages.h"
+#include "MessageDlgEx.h"
+#include "Warnings.h"
 #include "SideBar.h"
 #include "StatusBar.h"
 #include "SystemColors.h"
@@ -475,15 +478,10 @@ void TfrmMain::CheckFileAssociation()
     case TAssociationStep::Register:
         RegisterFileType(program);
         break;
-    case TAssociationStep::Ask: {
-        bool dontShowAgain = false;
-        const QMessageBox::StandardButton answer = AskWarning(QString::fromLatin1(MsgMakeDefaultApp),
-            QMessageBox::Yes | QMessageBox::No, &dontShowAgain);
-        if (answer == QMessageBox::Yes)
+    case TAssociationStep::Ask:
+        if (AskOptionalWarning(*this, wnDefaultApp) == QMessageBox::Yes)
             RegisterFileType(program);
-        Options.WarnDefaultApp = !dontShowAgain;
         break;
-    }
     case TAssociationStep::Nothing:
         break;
     }
@@ -521,11 +519,8 @@ void TfrmMain::CheckDisplayDepth()
         QMessageBox::critical(this, QStringLiteral("Tintora"),
             QStringLiteral("This program requires that the display \nis set to true color (24 bits or better)."));
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    } else if (depth <= 16 && Options.WarnColorDepth) {
-        bool dontShowAgain = false;
-        AskWarning(QStringLiteral("Your display is set to 'High Color' (16 bits).\r\n\r\nIt is recommendet that you adjust your display setting\r\nto 'True Color' (24 bits or more)."),
-            QMessageBox::Ok, &dontShowAgain);
-        Options.WarnColorDepth = !dontShowAgain;
+    } else if (depth <= 16) {
+        AskOptionalWarning(*this, wnColorDepth);
     }
 }
 
@@ -601,8 +596,8 @@ void TfrmMain::OnSideBarItem(int group, int index)
             ShowPage(WorkPages[index]);
         return;
     }
-    if (index >= 0 && index < static_cast<int>(std::size(HelpContexts)) && !ShowHelpContext(HelpFolder(), HelpContexts[index]))
-        ShowError(QStringLiteral("Help page %1 not found").arg(HelpPagePath(HelpFolder(), HelpContexts[index])));
+    if (index >= 0 && index < static_cast<int>(std::size(HelpContexts)))
+        RunHelpTopic(*this, HelpContexts[index]);
 }
 
 // ---- Status bar ------------------------------------------------------------------------
@@ -749,10 +744,7 @@ bool TfrmMain::CloseQuery()
 {
     if (!Options.WarnNotSaved || SwatchPalette->Count() == 0 || !SwatchPalette->Modified())
         return true;
-    bool dontShowAgain = false;
-    const QMessageBox::StandardButton answer = AskWarning(QString::fromLatin1(MsgSaveChanges),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &dontShowAgain);
-    Options.WarnNotSaved = !dontShowAgain;
+    const QMessageBox::StandardButton answer = AskOptionalWarning(*this, wnNotSaved);
     if (answer == QMessageBox::Yes)
         return SaveDocument();
     return answer == QMessageBox::No;
@@ -765,18 +757,19 @@ QMessageBox::StandardButton TfrmMain::AskWarning(const QString& text, QMessageBo
     bool& dontShow = dontShowAgain ? *dontShowAgain : ignored;
     if (QuestionHook)
         return QuestionHook(text, dontShow);
+    if (dontShowAgain) {
+        switch (ExecuteMessageDlgEx(this, text, ButtonsLayout(buttons), dontShow)) {
+        case TfrmMessageDlgEx::mrYes: return QMessageBox::Yes;
+        case TfrmMessageDlgEx::mrNo: return QMessageBox::No;
+        case TfrmMessageDlgEx::mrOk: return QMessageBox::Ok;
+        default: return QMessageBox::Cancel;
+        }
+    }
+    // Questions without the box (revert, reopen) are plain message boxes.
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, buttons, this);
     if (QAbstractButton* ok = box.button(QMessageBox::Ok))
         ok->setText(QStringLiteral("Ok"));
-    QCheckBox* check = nullptr;
-    if (dontShowAgain) {
-        check = new QCheckBox(QStringLiteral("Do not show again"), &box);
-        box.setCheckBox(check);
-    }
-    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
-    if (check)
-        dontShow = check->isChecked();
-    return answer;
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 bool TfrmMain::SaveDocument()

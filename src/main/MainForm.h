@@ -144,8 +144,9 @@ public:
     std::function<void(const QString&)> MessageHook;
     void ShowMessage(const QString& text);
 
-    // The warning dialog: the text with the buttons and, when `dontShowAgain` is given, a
-    // "Do not show again" box whose state it receives.
+    // A question: with `dontShowAgain` the warning dialog (TfrmMessageDlgEx, its layout
+    // from the buttons) whose "Do not show again" box it receives, else a message box.
+    // The four optional warnings go through AskOptionalWarning (Warnings.h).
     QMessageBox::StandardButton AskWarning(const QString& text, QMessageBox::StandardButtons buttons,
         bool* dontShowAgain = nullptr);
     // Replaces the warning dialog in tests: returns the button and the state of the

@@ -7,8 +7,8 @@
 #include "MainForm.h"
 #include "MessageBus.h"
 #include "ProgramStart.h"
-
-#include <QLabel>
+#include "SplashAbout.h"
+#include "TipOfDay.h"
 
 #include <memory>
 
@@ -22,21 +22,20 @@ int main(int argc, char** argv)
         return 0;
     const TCommandLine cmd = ParseCommandLine(app.arguments().mid(1));
 
-    std::unique_ptr<QLabel> splash;
+    std::unique_ptr<TfrmSplashAbout> splash;
     if (!cmd.Quiet) {
-        splash = std::make_unique<QLabel>(QStringLiteral("<h2>Tintora</h2><p>%1</p>").arg(VersionText(ProgramVersion())),
-            nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        splash->setAlignment(Qt::AlignCenter);
-        splash->resize(320, 160);
-        splash->show();
-        splash->repaint();
+        splash = std::make_unique<TfrmSplashAbout>(TfrmSplashAbout::smSplash);
+        splash->ShowSplash();
     }
 
     TfrmMain frmMain;
     AttachMainBus(frmMain, guard->TakeBus());
     frmMain.show();
+    StartTipOfTheDayTimer(frmMain);
     frmMain.OpenCommandLine(app.arguments().mid(1));
     app.processEvents();
-    splash.reset();
+    // The splash stays a moment longer without holding the window up.
+    if (splash)
+        splash->FinishSplash();
     return app.exec();
 }

@@ -9,6 +9,7 @@ private slots:
     void schemeRoundTrip();
     void schemeReadFailures();
     void historyRead();
+    void tips();
     void filters_data();
     void filters();
     void usageErrors_data();
@@ -71,6 +72,24 @@ void TestCliDocument::historyRead()
     const TCliResult nan = RunCli({"history", "read", Fixture("nan.chf", "<h><Current Position=\"one\"/></h>")});
     QCOMPARE(nan.exitCode, 1);
     QVERIFY(nan.err.contains(QLatin1String("'one' is not a valid integer value")));
+}
+
+void TestCliDocument::tips()
+{
+    const QString file = Fixture("Tips.xml", "<TIPS><TIP>one\nline</TIP><x/><tip><![CDATA[<B>two</B>]]></tip></TIPS>");
+    const TCliResult r = RunCli({"tips", file});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.lines(), (QStringList{"one line", "<B>two</B>"}));
+    const TCliResult json = RunCli({"tips", "--json", file});
+    QCOMPARE(json.exitCode, 0);
+    QCOMPARE(json.out.simplified(), QStringLiteral("[ \"one\\nline\", \"<B>two</B>\" ]"));
+    // A broken file prints the tips before the error and fails with the parser's messages.
+    const TCliResult bad = RunCli({"tips", Fixture("Bad.xml", "<TIPS><TIP>kept</TIP><TIP>")});
+    QCOMPARE(bad.exitCode, 1);
+    QCOMPARE(bad.lines(), QStringList{"kept"});
+    QVERIFY(bad.err.contains(QLatin1String("Error on line: 1 position: ")));
+    QVERIFY(bad.err.contains(QLatin1String("Parse failed!")));
+    QCOMPARE(RunCli({"tips"}).exitCode, 2);
 }
 
 void TestCliDocument::filters_data()

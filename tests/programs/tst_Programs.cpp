@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -76,6 +77,8 @@ private slots:
         FEnv.insert(QStringLiteral("TINTORA_TEST_BUS"), QStringLiteral("1"));
         FFolder = BusFolderPath();
         QVERIFY(EnsureBusFolder(FFolder, nullptr));
+        // No tip of the day over the window the tests drive.
+        QSettings(QStringLiteral("Brightvale"), QStringLiteral("Tintora2")).setValue(QStringLiteral("ShowTipOfTheDay"), 0);
     }
     void cleanupTestCase()
     {
