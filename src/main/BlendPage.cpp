@@ -169,7 +169,7 @@ void TBlendPage::CreateMenus()
         if (FDocument)
             FDocument->AddPaletteColor(c);
     };
-    AddColorCommands(popBlend, Form(), QStringLiteral("atnBlend"),
+    AddColorCommands(popBlend, Form(), {"atnBlendAddColor", "atnBlendCopyColor", "atnBlendCopySwatch", "atnBlendSetBg"},
         [this]() -> std::optional<TColor> {
             if (!SwatchGrid->HasSelection())
                 return std::nullopt;
@@ -182,7 +182,7 @@ void TBlendPage::CreateMenus()
 
     popBlendButton = new QMenu(this);
     popBlendButton->setObjectName(QStringLiteral("popBlendButton"));
-    AddColorCommands(popBlendButton, Form(), QStringLiteral("atnBlendButton"),
+    AddColorCommands(popBlendButton, Form(), {"atnColorBtnAddColor", "atnColorBtnCopyColor", "atnColorBtnCopySwatch", "atnColorBtnSetBg"},
         [this]() -> std::optional<TColor> {
             if (TColorSwatchButton* b = Button(FMenuButton))
                 return b->SelectionColor();

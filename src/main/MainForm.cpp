@@ -1,4 +1,6 @@
 #include "MainForm.h"
+#include "MainActions.h"
+#include "PageColorSources.h"
 
 #include "EyeDropRun.h"
 
@@ -91,7 +93,8 @@ constexpr TViewCommand ViewCommands[] = {
 
 // Commands whose keys go to the window even while a control that knows the same key has
 // the focus: undo and redo act on the palette, not on an edit box's text.
-constexpr const char* WindowFirstCommands[] = {"atnEditUndo", "atnEditRedo"};
+// Ctrl+C copies an edit box's selection or the base colour's value, so the window decides.
+constexpr const char* WindowFirstCommands[] = {"atnEditUndo", "atnEditRedo", "atnEditCopyColorValue"};
 
 // The help context of each item of the "Help" group.
 constexpr int HelpContexts[] = {hcWhyTintora, hcUserInterface, hcGettingStarted, hcQuickTips, hcAboutColor};
@@ -188,6 +191,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     Document->LoadSettings();
     CheckFileAssociation();
     CopyExport = std::make_unique<TCopyExportCommands>(*this);
+    AddPageColorSources(*this);
     CheckDisplayDepth();
     FMatching->SetSegments(FMatching->Segments);
     BuildStatusBar();
@@ -209,6 +213,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     ShowColorInfo(BaseColor());
     qApp->installEventFilter(this);
     new TWindowCycle(this);
+    InstallMainActions(*this);
 }
 
 TfrmMain::~TfrmMain()
@@ -244,7 +249,7 @@ QAction* TfrmMain::WindowShortcut(QKeyEvent* e) const
         return nullptr;
     const QKeySequence key(e->keyCombination());
     for (const char* name : WindowFirstCommands)
-        if (QAction* a = Document->Document().Action(name); a && a->shortcut() == key)
+        if (auto* a = findChild<QAction*>(QLatin1String(name)); a && a->shortcut() == key)
             return a;
     return nullptr;
 }
@@ -598,6 +603,9 @@ void TfrmMain::OnSideBarItem(int group, int index)
     if (group == 0) {
         if (index < static_cast<int>(std::size(WorkPages)))
             ShowPage(WorkPages[index]);
+        else if (QAction* composer = MainActions(*this)->Action(QStringLiteral("atnViewColorComposer"));
+                 composer && composer->isEnabled())
+            composer->trigger();
         return;
     }
     if (index >= 0 && index < static_cast<int>(std::size(HelpContexts)) && !ShowHelpContext(HelpFolder(), HelpContexts[index]))
