@@ -1,6 +1,7 @@
 #include "MainForm.h"
 #include "MainActions.h"
 #include "PageColorSources.h"
+#include "SchemeAnalyzer.h"
 
 #include "EyeDropRun.h"
 
@@ -214,6 +215,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     qApp->installEventFilter(this);
     new TWindowCycle(this);
     InstallMainActions(*this);
+    new TSchemeAnalyzerHost(*this);
 }
 
 TfrmMain::~TfrmMain()
