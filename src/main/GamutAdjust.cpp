@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,8 +24,13 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(r);
     l->setAlignment(align);
+    QRect g = r;
+    // A right-aligned caption wider than its designed box grows to the left.
+    const int need = l->fontMetrics().horizontalAdvance(text);
+    if ((align & Qt::AlignRight) && need > g.width())
+        g.setLeft(g.right() + 1 - need);
+    l->setGeometry(g);
     return l;
 }
 
@@ -56,6 +60,10 @@ TfrmGamutAdjust::TfrmGamutAdjust() : QWidget(nullptr, Qt::Tool | Qt::FramelessWi
     setObjectName(QStringLiteral("frmGamutAdjust"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(ClientSize + QSize(2 * FrameWidth, 2 * FrameWidth));
+    // The small dialog font the layout was drawn for.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     FClient = new QWidget(this);
     FClient->setGeometry(QRect(QPoint(FrameWidth, FrameWidth), ClientSize));
 
@@ -63,11 +71,6 @@ TfrmGamutAdjust::TfrmGamutAdjust() : QWidget(nullptr, Qt::Tool | Qt::FramelessWi
         Qt::AlignLeft | Qt::AlignTop);
     HTMLabel1->setTextFormat(Qt::RichText);
     HTMLabel1->setWordWrap(true);
-    auto* shadow = new QGraphicsDropShadowEffect(HTMLabel1);
-    shadow->setColor(ToQColor(clGray));
-    shadow->setOffset(2, 2);
-    shadow->setBlurRadius(0);
-    HTMLabel1->setGraphicsEffect(shadow);
 
     Label1 = MakeLabel(FClient, "Label1", QStringLiteral("From:"), QRect(8, 60, 26, 13), Qt::AlignRight | Qt::AlignTop);
     RefColor = MakeSwatch(FClient, "RefColor", "#00FF00", QRect(40, 56, 24, 24));
