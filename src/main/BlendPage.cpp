@@ -182,7 +182,8 @@ void TBlendPage::CreateMenus()
 
     popBlendButton = new QMenu(this);
     popBlendButton->setObjectName(QStringLiteral("popBlendButton"));
-    AddColorCommands(popBlendButton, Form(), {"atnColorBtnAddColor", "atnColorBtnCopyColor", "atnColorBtnCopySwatch", "atnColorBtnSetBg"},
+    AddColorCommands(popBlendButton, Form(),
+        {"atnColorBtnAddColor", "atnColorBtnCopyColor", "atnColorBtnCopySwatch", "atnColorBtnSetBg"},
         [this]() -> std::optional<TColor> {
             if (TColorSwatchButton* b = Button(FMenuButton))
                 return b->SelectionColor();

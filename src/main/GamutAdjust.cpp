@@ -175,8 +175,5 @@ void TfrmGamutAdjust::keyPressEvent(QKeyEvent* e)
 void TfrmGamutAdjust::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), ToQColor(clBtnFace));
-    QRect r = rect();
-    DrawBevel(p, r, clBtnHighlight, cl3DDkShadow, 1);
-    DrawBevel(p, r, cl3DLight, clBtnShadow, 1);
+    DrawDialogFrame(p, rect());
 }

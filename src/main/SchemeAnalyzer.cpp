@@ -5,6 +5,7 @@
 #include "MatchingPage.h"
 
 #include "ColorLibrary.h"
+#include "SchemeRecommendation.h"
 #include "ColorWheel.h"
 
 #include <QToolButton>
@@ -50,13 +51,9 @@ void TSchemeAnalyzerHost::btnAdjustClick()
 
     const TColorWheel* wheel = F.ColorWheel;
     p.StartHSB = {wheel->Hue(), wheel->Saturation(), wheel->Brightness()};
-    // There and back through the artistic wheel, without values above its range: the
-    // nearest colour it shows without clipping.
-    double h = wheel->Hue(), s = wheel->Saturation(), b = wheel->Brightness();
-    const TColorTransfer& transfer = F.Matching()->Transfer();
-    transfer.StdToArt(h, s, b, false);
-    transfer.ArtToStd(h, s, b, -1, -1);
-    p.RecommendedHSB = {h, s, b};
+    const TSchemeRecommendation r =
+        RecommendBaseColor(F.Matching()->Transfer(), wheel->Hue(), wheel->Saturation(), wheel->Brightness());
+    p.RecommendedHSB = {r.H, r.S, r.B};
 
     F.SchemeAnalyzerOpen = true;
     p.show();

@@ -168,7 +168,8 @@ void TVariationsPage::CreateMenu()
             return std::nullopt;
         return ColorVariations->SelectedColor();
     };
-    const TColorCommands commands = AddColorCommands(popVariations, Form(), {"atnAddVariation", "atnVariationCopyColor", "atnVariationCopySwatch", "atnVariationSetBg"}, selected,
+    const TColorCommands commands = AddColorCommands(popVariations, Form(),
+        {"atnAddVariation", "atnVariationCopyColor", "atnVariationCopySwatch", "atnVariationSetBg"}, selected,
         [this](TColor) { AddColor(); });
     QAction* addVariations = new QAction(QStringLiteral("Add Variations"), popVariations);
     addVariations->setObjectName(QStringLiteral("atnAddVariationRow"));
