@@ -7,13 +7,13 @@
 
 #include "AdvSwatchGrid.h"
 #include "Blend.h"
+#include "ColPickPopup.h"
 #include "ColorSwatchButton.h"
 #include "RichColor.h"
 #include "ViewPaint.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -169,7 +169,7 @@ void TBlendPage::CreateMenus()
         if (FDocument)
             FDocument->AddPaletteColor(c);
     };
-    AddColorCommands(popBlend, Form(), QStringLiteral("atnBlend"),
+    AddColorCommands(popBlend, Form(), {"atnBlendAddColor", "atnBlendCopyColor", "atnBlendCopySwatch", "atnBlendSetBg"},
         [this]() -> std::optional<TColor> {
             if (!SwatchGrid->HasSelection())
                 return std::nullopt;
@@ -182,7 +182,8 @@ void TBlendPage::CreateMenus()
 
     popBlendButton = new QMenu(this);
     popBlendButton->setObjectName(QStringLiteral("popBlendButton"));
-    AddColorCommands(popBlendButton, Form(), QStringLiteral("atnBlendButton"),
+    AddColorCommands(popBlendButton, Form(),
+        {"atnColorBtnAddColor", "atnColorBtnCopyColor", "atnColorBtnCopySwatch", "atnColorBtnSetBg"},
         [this]() -> std::optional<TColor> {
             if (TColorSwatchButton* b = Button(FMenuButton))
                 return b->SelectionColor();
@@ -230,19 +231,21 @@ std::vector<TColor> TBlendPage::BlendSourceColors() const
 
 void TBlendPage::ChooseColor(int tag)
 {
-    // The dialog reports every colour at once; Cancel puts the first one back.
+    // One pop-up for both buttons; it carries the tag of the button it opened from and
+    // reports every colour at once (Esc reports the first one again).
     TColorSwatchButton* b = Button(tag);
-    const TColor before = b->SelectionColor();
-    QColorDialog dialog(ToQColor(before), this);
-    dialog.setWindowTitle(b->toolTip());
-    connect(&dialog, &QColorDialog::currentColorChanged, this,
-        [this, tag](const QColor& c) { SetEndColor(tag, RGB(c.red(), c.green(), c.blue())); });
-    if (dialog.exec() == QDialog::Accepted) {
-        const QColor c = dialog.selectedColor();
-        SetEndColor(tag, RGB(c.red(), c.green(), c.blue()));
-    } else {
-        SetEndColor(tag, before);
+    if (!b)
+        return;
+    if (!FColorPopup) {
+        FColorPopup = std::make_unique<TColPickPopup>();
+        FColorPopup->ContinuousUpdate = true;
+        FColorPopup->OnColorChange = [this](TColPickPopup*, TColor c, int) { SetEndColor(FPopupTag, c); };
     }
+    FColorPopup->SetAlignControl(b);
+    FColorPopup->SelectionColor = b->SelectionColor();
+    FColorPopup->Title = b->toolTip();
+    FPopupTag = tag;
+    FColorPopup->Popup();
 }
 
 void TBlendPage::CaptureSettings(TMainSettings& s) const

@@ -5,16 +5,17 @@
 #include "ColorTypes.h"
 #include "MainPage.h"
 
+#include <memory>
 #include <vector>
 
 class QButtonGroup;
 class QCheckBox;
-class QColorDialog;
 class QLabel;
 class QMenu;
 class QSlider;
 class QToolButton;
 class TAdvSwatchGrid;
+class TColPickPopup;
 class TColorButton;
 class TColorSwatchButton;
 
@@ -36,6 +37,8 @@ public:
     void SetEndColor(int tag, TColor c);
     // The button the button menu acts on (its tag), 0 before any right press.
     int MenuButton() const { return FMenuButton; }
+    // The pop-up picker of the colour buttons, nullptr before the first click.
+    TColPickPopup* ColorPopup() const { return FColorPopup.get(); }
 
     void CaptureSettings(TMainSettings& s) const override;
     void ApplySettings(const TMainSettings& s, const TSettingsLoad& load) override;
@@ -61,4 +64,6 @@ private:
     QButtonGroup* FPathGroup = nullptr;
     TPaletteDocument* FDocument = nullptr;
     int FMenuButton = 0;
+    std::unique_ptr<TColPickPopup> FColorPopup;
+    int FPopupTag = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The colour commands the work pages' context menus share: "Add Color", "Copy Color
-// Value" and "Set as Background Color" for the colour the page has in hand.
+// Value", "Copy Swatch" and "Set as Background Color" for the colour the page has in hand.
 
 #include "ColorTypes.h"
 
@@ -19,14 +19,23 @@ using TColorSupplier = std::function<std::optional<TColor>()>;
 struct TColorCommands {
     QAction* Add = nullptr;
     QAction* CopyValue = nullptr;
+    QAction* CopySwatch = nullptr;
     QAction* SetBackground = nullptr;
 };
 
-// Appends the three commands to `menu` (named `prefix` + "Add", "CopyColorValue",
-// "SetAsBg"); `add` puts a colour into the palette and the variations. The commands are
-// enabled while `colour` has a value, checked each time the menu opens.
-TColorCommands AddColorCommands(QMenu* menu, TfrmMain& form, const QString& prefix, TColorSupplier colour,
-    std::function<void(TColor)> add);
+// The action names of one menu's colour commands.
+struct TColorCommandNames {
+    const char* Add;
+    const char* CopyValue;
+    const char* CopySwatch;
+    const char* SetBackground;
+};
+
+// Appends the four commands to `menu` ("Add Color", -, "Copy Color Value", "Copy Swatch",
+// -, "Set as Background Color"); `add` puts a colour into the palette and the variations.
+// The commands are enabled while `colour` has a value, checked each time the menu opens.
+TColorCommands AddColorCommands(QMenu* menu, TfrmMain& form, const TColorCommandNames& names,
+    TColorSupplier colour, std::function<void(TColor)> add);
 
 class TPaletteDocument;
 

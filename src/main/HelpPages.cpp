@@ -28,3 +28,8 @@ bool ShowHelpContext(const QString& helpFolder, int context)
         return false;
     return Opener()(QUrl::fromLocalFile(path));
 }
+
+bool OpenExternalUrl(const QUrl& url)
+{
+    return Opener()(url);
+}

@@ -26,3 +26,6 @@ QString HelpPagePath(const QString& helpFolder, int context);
 using THelpOpener = std::function<bool(const QUrl&)>;
 void SetHelpOpener(THelpOpener opener);
 bool ShowHelpContext(const QString& helpFolder, int context);
+// Opens an address with the desktop's browser through the same opener; false when the
+// browser could not be started.
+bool OpenExternalUrl(const QUrl& url);

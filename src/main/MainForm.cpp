@@ -1,4 +1,7 @@
 #include "MainForm.h"
+#include "MainActions.h"
+#include "PageColorSources.h"
+#include "SchemeAnalyzer.h"
 
 #include "EyeDropRun.h"
 
@@ -95,7 +98,8 @@ constexpr TViewCommand ViewCommands[] = {
 
 // Commands whose keys go to the window even while a control that knows the same key has
 // the focus: undo and redo act on the palette, not on an edit box's text.
-constexpr const char* WindowFirstCommands[] = {"atnEditUndo", "atnEditRedo"};
+// Ctrl+C copies an edit box's selection or the base colour's value, so the window decides.
+constexpr const char* WindowFirstCommands[] = {"atnEditUndo", "atnEditRedo", "atnEditCopyColorValue"};
 
 // The help context of each item of the "Help" group.
 constexpr int HelpContexts[] = {hcWhyTintora, hcUserInterface, hcGettingStarted, hcQuickTips, hcAboutColor};
@@ -192,6 +196,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     Document->LoadSettings();
     CheckFileAssociation();
     CopyExport = std::make_unique<TCopyExportCommands>(*this);
+    AddPageColorSources(*this);
     CheckDisplayDepth();
     FMatching->SetSegments(FMatching->Segments);
     BuildStatusBar();
@@ -213,6 +218,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     ShowColorInfo(BaseColor());
     qApp->installEventFilter(this);
     new TWindowCycle(this);
+    InstallMainActions(*this);
+    new TSchemeAnalyzerHost(*this);
 }
 
 TfrmMain::~TfrmMain()
@@ -248,7 +255,7 @@ QAction* TfrmMain::WindowShortcut(QKeyEvent* e) const
         return nullptr;
     const QKeySequence key(e->keyCombination());
     for (const char* name : WindowFirstCommands)
-        if (QAction* a = Document->Document().Action(name); a && a->shortcut() == key)
+        if (auto* a = findChild<QAction*>(QLatin1String(name)); a && a->shortcut() == key)
             return a;
     return nullptr;
 }
@@ -594,6 +601,9 @@ void TfrmMain::OnSideBarItem(int group, int index)
     if (group == 0) {
         if (index < static_cast<int>(std::size(WorkPages)))
             ShowPage(WorkPages[index]);
+        else if (QAction* composer = MainActions(*this)->Action(QStringLiteral("atnViewColorComposer"));
+                 composer && composer->isEnabled())
+            composer->trigger();
         return;
     }
     if (index >= 0 && index < static_cast<int>(std::size(HelpContexts)))

@@ -130,7 +130,7 @@ TMatchingPage::TMatchingPage(TfrmMain& form)
     btnAdjust->setToolTip(QStringLiteral("Color Scheme Analyzer"));
     btnAdjust->setStatusTip(QStringLiteral("Color Scheme Analyzer"));
     btnAdjust->setText(QStringLiteral("!"));
-    btnAdjust->setGeometry(180, 270, 24, 22);
+    btnAdjust->setGeometry(180, 264, 28, 28);
     btnAdjust->setVisible(false);
 
     // Formula, segments, outline and wheel type, under the swatches.

@@ -74,6 +74,9 @@ public:
     QCheckBox* ckOutline = nullptr;
     TWebSafeHost* WebSafe = nullptr;
 
+    // The artistic wheel's transfer tables of the window.
+    const TColorTransfer& Transfer() const { return FTransfer; }
+
 private:
     TColorTransfer FTransfer;
     int FStoredFormula = 0;

@@ -150,7 +150,8 @@ void TTestPatternsPage::CreateMenu()
 {
     popTestPattern = new QMenu(this);
     popTestPattern->setObjectName(QStringLiteral("popTestPattern"));
-    const TColorCommands commands = AddColorCommands(popTestPattern, Form(), QStringLiteral("atnTestPattern"),
+    const TColorCommands commands = AddColorCommands(popTestPattern, Form(),
+        {"atnTestPatternAdd", "atnTestPatternCopyColorValue", "atnTestPatternCopySwatch", "atnTestPatternSetAsBg"},
         [this] { return SelectedColor(FMenuPattern); }, [this](TColor) { AddColor(FMenuPattern); });
     auto* addAll = new QAction(QStringLiteral("Add All Colors"), popTestPattern);
     addAll->setObjectName(QStringLiteral("atnTestPatternAddAll"));

@@ -168,12 +168,13 @@ void TVariationsPage::CreateMenu()
             return std::nullopt;
         return ColorVariations->SelectedColor();
     };
-    const TColorCommands commands = AddColorCommands(popVariations, Form(), QStringLiteral("atnVariations"), selected,
+    const TColorCommands commands = AddColorCommands(popVariations, Form(),
+        {"atnAddVariation", "atnVariationCopyColor", "atnVariationCopySwatch", "atnVariationSetBg"}, selected,
         [this](TColor) { AddColor(); });
     QAction* addVariations = new QAction(QStringLiteral("Add Variations"), popVariations);
-    addVariations->setObjectName(QStringLiteral("atnVariationsAddVariations"));
+    addVariations->setObjectName(QStringLiteral("atnAddVariationRow"));
     QAction* apply = new QAction(QStringLiteral("Apply Variation"), popVariations);
-    apply->setObjectName(QStringLiteral("atnVariationsApply"));
+    apply->setObjectName(QStringLiteral("atnApplyVariationRow"));
     popVariations->insertActions(commands.CopyValue, {addVariations, apply});
     popVariations->insertSeparator(commands.CopyValue);
     connect(addVariations, &QAction::triggered, this, &TVariationsPage::AddVariations);

@@ -35,7 +35,8 @@ TWebSafeHost::TWebSafeHost(TfrmMain& form, QWidget* page) : QObject(page), FForm
 
     popWebSafe = new QMenu(page);
     popWebSafe->setObjectName(QStringLiteral("popWebSafe"));
-    AddColorCommands(popWebSafe, form, QStringLiteral("atnWebSafe"),
+    AddColorCommands(popWebSafe, form,
+        {"atnWebSafeAdd", "atnWebSafeCopyColorValue", "atnWebSafeCopySwatch", "atnWebSafeSetAsBg"},
         [this]() -> std::optional<TColor> { return FMenuColor; },
         [this](TColor c) {
             if (FDocument)

@@ -454,10 +454,7 @@ void TfrmColPick::ApplicationStateChanged(Qt::ApplicationState state)
 void TfrmColPick::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), ToQColor(clBtnFace));
-    QRect r = rect();
-    DrawBevel(p, r, clBtnHighlight, cl3DDkShadow, 1);
-    DrawBevel(p, r, cl3DLight, clBtnShadow, 1);
+    DrawDialogFrame(p, rect());
 }
 
 void TfrmColPick::keyPressEvent(QKeyEvent* e)

@@ -17,6 +17,11 @@ TColPickPopup::~TColPickPopup()
     }
 }
 
+TfrmColPick* TColPickPopup::Window() const
+{
+    return FWindow.data();
+}
+
 void TColPickPopup::SetAlignControl(QWidget* v)
 {
     if (v != FAlignControl)

@@ -53,7 +53,7 @@ public:
     // ReopenGuard ago.
     void Popup();
     // The open window, nullptr when none.
-    TfrmColPick* Window() const { return FWindow; }
+    TfrmColPick* Window() const;
 
     // Where a window of `size` drops down from a control at `control` (screen
     // coordinates): under it, or above it when it would reach below `screen`.

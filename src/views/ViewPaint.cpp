@@ -44,6 +44,13 @@ void DrawBevel(QPainter& p, QRect& r, TColor topLeft, TColor bottomRight, int th
     }
 }
 
+void DrawDialogFrame(QPainter& p, QRect r)
+{
+    p.fillRect(r, ToQColor(clBtnFace));
+    DrawBevel(p, r, clBtnHighlight, cl3DDkShadow, 1);
+    DrawBevel(p, r, cl3DLight, clBtnShadow, 1);
+}
+
 QPoint PolarPoint(QPoint from, double degrees, double distance)
 {
     const double a = degrees * M_PI / 180.0;

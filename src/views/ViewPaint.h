@@ -48,6 +48,9 @@ inline QRect RectLTRB(int left, int top, int right, int bottom)
 // corners); each frame moves one pixel inwards and `r` becomes the area inside.
 void DrawBevel(QPainter& p, QRect& r, TColor topLeft, TColor bottomRight, int thickness);
 
+// The face and the thin raised frame (two pixels) of a small borderless window.
+void DrawDialogFrame(QPainter& p, QRect r);
+
 // The point at `distance` from `from` in the screen direction `degrees` (y down), each
 // offset rounded to the nearest integer.
 QPoint PolarPoint(QPoint from, double degrees, double distance);

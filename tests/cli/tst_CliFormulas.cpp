@@ -1,5 +1,8 @@
 #include "CliRunner.h"
 
+#include "ColorText.h"
+#include "HSLUtils.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -14,6 +17,7 @@ private slots:
     void transfer_data();
     void transfer();
     void simulate();
+    void analyze();
     void checkFile_data();
     void checkFile();
     void usageErrors_data();
@@ -79,6 +83,26 @@ void TestCliFormulas::harmony()
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.lines().size(), count);
     QCOMPARE(r.lines()[index], colour);
+}
+
+void TestCliFormulas::analyze()
+{
+    // Green lies outside the artistic wheel's range: its recommendation is the colour of
+    // the round trip through that wheel, as the transfer command gives it step by step.
+    const TCliResult there = RunCli({"transfer", "--to-artistic", "120", "1", "1"});
+    const QStringList art = there.lines().first().split(QLatin1Char(' '));
+    const TCliResult back = RunCli(QStringList{"transfer", "--to-standard"} + art);
+    const QStringList hsb = back.lines().first().split(QLatin1Char(' '));
+    const QString expected = HexValueText(HSBToColor(hsb[0].toDouble(), hsb[1].toDouble(), hsb[2].toDouble()), false);
+    const TCliResult r = RunCli({"analyze", "00FF00", "FFCC33"});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.lines().size(), 2);
+    QVERIFY(r.lines()[0].startsWith(QStringLiteral("00FF00 outside ")));
+    QVERIFY(r.lines()[0] != QStringLiteral("00FF00 outside 00FF00"));
+    QCOMPARE(r.lines()[0].section(QLatin1Char(' '), 2), expected);
+    // A colour inside the range recommends itself.
+    QCOMPARE(r.lines()[1], QStringLiteral("FFCC33 inside FFCC33"));
+    QCOMPARE(RunCli({"analyze", "nothex"}).exitCode, 2);
 }
 
 void TestCliFormulas::transfer_data()

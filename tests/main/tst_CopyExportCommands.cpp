@@ -8,6 +8,7 @@
 #include "CopyExportCommands.h"
 #include "CopySpecial.h"
 #include "MainDocument.h"
+#include "MainActions.h"
 #include "MainForm.h"
 #include "MatchingPage.h"
 #include "PaletteDocument.h"
@@ -175,6 +176,7 @@ void TestCopyExportCommands::copyCommands()
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     w->SwatchPalette->SetSelectedSwatch(2);
+    MainActions(*w)->UpdateActions(); // as the idle update after a click does
     w->CopyExport->Action("atnPaletteCopySwatch")->trigger();
     QImage img = qvariant_cast<QImage>(clipboard->mimeData()->imageData());
     QCOMPARE(img.size(), QSize(40, 40));

@@ -5,6 +5,9 @@
 #include "ColorDragObj.h"
 #include "ColorPck.h"
 #include "ColorSwatchButton.h"
+#include "ColPickForm.h"
+#include "ColPickPopup.h"
+#include "ColorWheel.h"
 #include "MatchingPage.h"
 #include "WebSafeHost.h"
 #include "ColorVariations.h"
@@ -39,6 +42,7 @@ private slots:
     void dropOnTestPattern();
     void newResetsTestPatterns();
     void blendPage();
+    void blendColorPopup();
     void pagesKeepTheirSettings();
     void webSafePicker();
 
@@ -295,6 +299,39 @@ void TestWorkPages::blendPage()
     QTest::mouseDClick(grid, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(w->SwatchPalette->Count(), 1);
     QCOMPARE(w->SwatchPalette->Swatch(1)->Color(), RGB(255, 0, 0));
+}
+
+void TestWorkPages::blendColorPopup()
+{
+    w->ShowPage(TfrmMain::pgBlender);
+    TBlendPage* page = Blend();
+    QVERIFY(!page->ColorPopup()); // made on first use
+    // The end button opens the pop-up under it with its colour and title.
+    QTest::mouseClick(page->cbtnEnd, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(page->ColorPopup());
+    TfrmColPick* pick = page->ColorPopup()->Window();
+    QVERIFY(pick);
+    QCOMPARE(pick->SelectionColor(), RGB(255, 204, 0));
+    QCOMPARE(pick->Title(), QStringLiteral("  End Color"));
+    QCOMPARE(pick->pos(), page->cbtnEnd->mapToGlobal(QPoint(0, page->cbtnEnd->height())));
+
+    // Every change reaches the end button and the grid at once; Esc puts the first colour back.
+    pick->ColorWheel->SetSelectionColor(RGB(0, 0, 255));
+    QCOMPARE(page->cbtnEnd->SelectionColor(), RGB(0, 0, 255));
+    QCOMPARE(page->SwatchGrid->Colors().Items(15)->Color(), RGB(0, 0, 255));
+    QCOMPARE(page->cbtnStart->SelectionColor(), RGB(255, 0, 0));
+    QTest::keyClick(pick, Qt::Key_Escape);
+    QCOMPARE(page->cbtnEnd->SelectionColor(), RGB(255, 204, 0));
+    QVERIFY(!page->ColorPopup()->Window());
+
+    // The start button, right after: another control, so the reopen guard does not apply.
+    QTest::mouseClick(page->cbtnStart, Qt::LeftButton, {}, QPoint(5, 5));
+    pick = page->ColorPopup()->Window();
+    QVERIFY(pick);
+    pick->ColorWheel->SetSelectionColor(RGB(0, 255, 0));
+    QCOMPARE(page->cbtnStart->SelectionColor(), RGB(0, 255, 0));
+    QCOMPARE(page->cbtnEnd->SelectionColor(), RGB(255, 204, 0));
+    pick->close();
 }
 
 void TestWorkPages::pagesKeepTheirSettings()
