@@ -372,6 +372,26 @@ private slots:
         QVERIFY(QFile::exists(FOut + "/images/a.png"));
     }
 
+    // The installed templates: each is listed, and every formula of its formula file
+    // drives every one of its slots.
+    void installedTemplates()
+    {
+        const auto list = ScanTemplates(testsupport::SourceDir() + "/resources/templates");
+        QCOMPARE(list.size(), size_t(3));
+        for (const TTemplateInfo& info : list) {
+            TComposerModel model;
+            QStringList messages;
+            QVERIFY(model.LoadTemplate(info, &messages));
+            QVERIFY2(messages.isEmpty(), qPrintable(messages.join(' ')));
+            QVERIFY(model.Formulas.Count() >= 3);
+            for (int f = 0; f < model.Formulas.Count(); ++f) {
+                model.SelectFormula(f);
+                for (const TColorMapping& m : model.Mappings.Slots)
+                    QVERIFY2(m.LinkActive, qPrintable(info.DisplayName + ": " + m.MappingId));
+            }
+        }
+    }
+
     void unreadableTemplate()
     {
         TComposerModel model;
