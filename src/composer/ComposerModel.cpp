@@ -1,5 +1,6 @@
 #include "ComposerModel.h"
 
+#include "ColorText.h"
 #include "HSLUtils.h"
 #include "HtmlTokenizer.h"
 #include "MatchingColors.h"
@@ -211,6 +212,53 @@ void TComposerModel::SetSlotColor(int slot, TColor c)
     m.Color = c;
     m.LinkActive = false;
     m.SourceIndex = -1;
+}
+
+void TComposerModel::StoreFormula(bool asNew, const QString& title, const QString& description)
+{
+    TColorFormula* current = Formula();
+    if (!current || FTemplate.FormulaFile.isEmpty())
+        throw std::runtime_error("There is no formula to store.");
+    TColorFormula* f = current;
+    if (asNew) {
+        f = Formulas.Add();
+        if (!f)
+            throw std::runtime_error("The formula file is full.");
+        f->Assign(*current);
+        f->TransferMode = true;
+    }
+    f->Title = title;
+    f->Description = description;
+    const auto addLink = [](TColorFormulaElmt* e, const QString& id) {
+        e->SetLink(e->Link().isEmpty() ? id : e->Link() + QLatin1Char(',') + id);
+    };
+    for (int i = 0; i < f->ElementCount(); ++i)
+        f->Elements(i)->SetLink(QString());
+    for (const TColorMapping& m : Mappings.Slots) {
+        if (m.LinkActive && f->Elements(m.FormulaElement)) {
+            addLink(f->Elements(m.FormulaElement), m.FormulaId);
+            continue;
+        }
+        const QString hex = HexValueText(m.Color, true);
+        const int index = f->IndexOfId(hex);
+        if (index >= 0) {
+            addLink(f->Elements(index), m.FormulaId);
+        } else if (TColorFormulaElmt* e = f->AddElementFromColor(m.Color)) {
+            // The formula is evaluated on the artistic wheel: store the colour's artistic
+            // coordinates so that the element gives the colour back.
+            THSB a = ColorToHSB(m.Color);
+            f->Transfer().StdToArt(a.H, a.S, a.B, false);
+            e->HueVal = Nearest(a.H);
+            e->SatVal = Nearest(a.S * 255);
+            e->BrtVal = Nearest(a.B * 255);
+            e->SetTitle(QStringLiteral("Fixed Color ") + hex);
+            e->SetId(hex);
+            e->SetLink(m.FormulaId);
+        }
+    }
+    Formulas.SaveToFile(FTemplate.FormulaFile);
+    UnlinkSlots();
+    SelectFormula(std::max(0, Formulas.IndexOfTitle(title)));
 }
 
 std::vector<TColor> TComposerModel::UsedColors() const

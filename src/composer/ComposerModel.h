@@ -78,6 +78,16 @@ public:
     // The slot colours in slot order without repeats.
     std::vector<TColor> UsedColors() const;
 
+    // Stores the current formula under `title` and `description` in the template's
+    // formula file: a copy appended to the list (asNew) or the formula itself. Its links
+    // are rebuilt from the slots: a slot that follows an element adds its FormulaId to
+    // that element's link list; a slot with a colour of its own adds it to the element
+    // whose Id is the colour's "#RRGGBB", appended as "Fixed Color #RRGGBB" when there is
+    // none (not when the formula is full). Then the slots are unlinked and the formula of
+    // that title (else the first) is selected. Throws std::runtime_error when there is no
+    // formula, the list is full or the file cannot be written.
+    void StoreFormula(bool asNew, const QString& title, const QString& description);
+
     // The simulated vision the page is written for.
     TColorVisionType Vision = cvtNorm;
     // The colour a name is written with: its slot's colour (through an alias) under the

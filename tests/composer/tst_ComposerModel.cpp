@@ -1,6 +1,7 @@
 // The composer's model: template tags and their output, slots and aliases, style sheets,
 // colour sources, simulation and the rules that keep files inside their folders.
 
+#include "ColorText.h"
 #include "ComposerModel.h"
 #include "SpacerGif.h"
 #include "StyleSheet.h"
@@ -305,6 +306,44 @@ private slots:
         model.SelectFormula(1);
         QCOMPARE(s[1].FormulaElement, 0);
         QCOMPARE(s[1].Color, RGB(128, 128, 128));
+    }
+
+    // Storing the composer's formula: links rebuilt from the slots, fixed colours as
+    // elements of their own, the file written and the stored formula selected.
+    void storeFormula()
+    {
+        TComposerModel model;
+        Load(model, "", true);
+        model.SetBaseColor(RGB(51, 102, 204));
+        model.SetSlotColor(1, RGB(0x12, 0x34, 0x56)); // text: a colour of its own
+        model.StoreFormula(true, "Mine", "Desc");
+        TColorFormulaList saved;
+        QVERIFY(saved.LoadFromFile(FTemplates + "/T.cff", false));
+        QCOMPARE(saved.Count(), 3);
+        const TColorFormula* f = saved.Items(2);
+        QCOMPARE(f->Title, QString("Mine"));
+        QCOMPARE(f->Description, QString("Desc"));
+        QCOMPARE(f->ElementCount(), 3);
+        QCOMPARE(f->Elements(0)->Link(), QString("bg"));
+        QCOMPARE(f->Elements(1)->Link(), QString("fid"));
+        QCOMPARE(f->Elements(2)->Title(), QString("Fixed Color #123456"));
+        QCOMPARE(f->Elements(2)->Id(), QString("#123456"));
+        QCOMPARE(f->Elements(2)->Link(), QString("text"));
+        QCOMPARE(model.Formula()->Title, QString("Mine"));
+        QCOMPARE(model.Mappings.Slots[1].FormulaElement, 2);
+        // The fixed colour comes back from its element (whole-number coordinates: within 2).
+        const TColor back = model.Mappings.Slots[1].Color;
+        QVERIFY2(std::abs(GetRValue(back) - 0x12) <= 2 && std::abs(GetGValue(back) - 0x34) <= 2
+                     && std::abs(GetBValue(back) - 0x56) <= 2,
+                 qPrintable(HexValueText(back, true)));
+        // Updating in place: a second slot of that colour joins the existing element.
+        model.SetSlotColor(0, RGB(0x12, 0x34, 0x56));
+        model.StoreFormula(false, "Mine 2", "");
+        QVERIFY(saved.LoadFromFile(FTemplates + "/T.cff", false));
+        QCOMPARE(saved.Count(), 3);
+        QCOMPARE(saved.Items(2)->Title, QString("Mine 2"));
+        QCOMPARE(saved.Items(2)->Elements(0)->Link(), QString());
+        QCOMPARE(saved.Items(2)->Elements(2)->Link(), QString("bg,text"));
     }
 
     void paletteSource()
