@@ -10,6 +10,7 @@
 #include "WebSafeHost.h"
 
 #include "ColorSelector.h"
+#include "SelectorModels.h"
 #include "ColorSwatches.h"
 #include "ColorWheel.h"
 #include "FormulaLocks.h"
@@ -32,18 +33,6 @@ namespace {
 constexpr TColor HexFallbackColor = RGB(192, 192, 192);
 constexpr int SwatchSpaceWithOutline = 6;
 constexpr double LighterDarkerStep = 0.2;
-
-// What the selectors show in each colour model.
-struct TModelSelectors {
-    TGradientType types[3];
-    const char* hints[3];
-    const char* labels[3];
-};
-
-const TModelSelectors HSBSelectors = {{gtHSB_H, gtHSB_S, gtHSB_B},
-    {"|Adjust hue", "|Adjust saturation", "|Adjust brightness"}, {"H", "S", "B"}};
-const TModelSelectors RGBSelectors = {{gtRGB_R, gtRGB_G, gtRGB_B},
-    {"|Adjust red component", "|Adjust green component", "|Adjust blue component"}, {"R", "G", "B"}};
 
 // The text after "|" of a hint, or all of it.
 QString LongHint(const QString& hint)
@@ -91,14 +80,7 @@ TMatchingPage::TMatchingPage(TfrmMain& form)
         Selector[i]->setObjectName(QStringLiteral("Selector%1").arg(i + 1));
         Selector[i]->setGeometry(x, 18, 31, 235);
         Selector[i]->OnPositionChange = [this](TColorSelector* sender, int position) {
-            switch (sender->GradientType()) {
-            case gtRGB_R: ColorWheel->SetRed(position); break;
-            case gtRGB_G: ColorWheel->SetGreen(position); break;
-            case gtRGB_B: ColorWheel->SetBlue(position); break;
-            case gtHSB_H: ColorWheel->SetHue(position); break;
-            case gtHSB_S: ColorWheel->SetSaturation(position / 100.0); break;
-            case gtHSB_B: ColorWheel->SetBrightness(position / 100.0); break;
-            }
+            ApplySelectorPosition(*ColorWheel, sender->GradientType(), position);
         };
         edValue[i] = new QLineEdit(page);
         edValue[i]->setObjectName(QStringLiteral("edValue%1").arg(i + 1));
@@ -269,7 +251,7 @@ void TMatchingPage::UpdateColorControls(QObject*, double Hue, double Sat, double
 void TMatchingPage::SetColorModel(TColorModel model)
 {
     ColorModel = model;
-    const TModelSelectors& m = model == cmRGB ? RGBSelectors : HSBSelectors;
+    const TModelSelectors& m = ModelSelectors(model);
     for (int i = 0; i < 3; ++i) {
         Selector[i]->SetGradientType(m.types[i]);
         // "|long": no short hint, so no tooltip; the long part goes to the status bar.
