@@ -29,6 +29,7 @@
     <a class="item" href="#stock">Stock</a>
     <a class="item" href="#reports">Reports</a>
     <a class="item" href="#settings">Settings</a>
+    <p class="credit"><TINTORA_COPYRIGHT></p>
   </div>
   <div class="main">
     <div class="topbar">
