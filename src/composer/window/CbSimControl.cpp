@@ -102,6 +102,7 @@ TfrmCbSimControl::TfrmCbSimControl(QWidget* parent)
     FCaption->Relayout();
     frame->addWidget(FCaption);
     FGrid = new TCbSimGrid(this);
+    FGrid->setFixedSize(FormWidth - 2, FormHeight - 2 - TDragBar::BarHeight);
     frame->addWidget(FGrid, 1);
     connect(FCaption->btnClose, &QToolButton::clicked, this, &QWidget::close);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &TfrmCbSimControl::ApplicationStateChanged);

@@ -102,6 +102,8 @@ public:
     // The colour choice of a row's pop-up: a list index (>= 0) or a free colour (-1).
     void SlotColorChosen(int slot, TColor color, int index);
     void LockClicked(int slot);
+    // The colour pop-up of a row, listing the current source's colours.
+    void OpenSlotPopup(int slot);
     void SaveHtmlFile();
     void SaveUsedColors(bool replace);
     void StoreFormula(bool asNew);
@@ -143,7 +145,6 @@ private:
     void FillFormulaList();
     void FetchSourceColors();
     void SyncRows();
-    void OpenSlotPopup(int slot);
     void UpdateActions();
     void PageLoaded(bool ok);
     void RunCopyDialog(bool exporting);
