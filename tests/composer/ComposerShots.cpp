@@ -49,7 +49,6 @@ QString Shot(TfrmColorComposer& c, const QString& folder, const QString& name)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     TfrmMain main;
