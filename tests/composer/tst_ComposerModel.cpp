@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <random>
+
 namespace {
 
 void Write(const QString& file, const QByteArray& data)
@@ -429,6 +431,33 @@ private slots:
                     QVERIFY2(m.LinkActive, qPrintable(info.DisplayName + ": " + m.MappingId));
             }
         }
+    }
+
+    // Random templates made of the composer's tags, cut anywhere: every one renders.
+    void renderFuzz()
+    {
+        static const char* const pieces[] = {"<TINTORA_COLORLINK ID=bg DEFAULT=", "<TINTORA_LINKALIAS ID=a VALUE=",
+            "<TINTORA_CSSLINK SRC=", "<TINTORA_FLASHVARS VALUE=\"", "<TINTORA_FLASHBG VALUE=", "<TINTORA_SPACER WIDTH=",
+            "<TINTORA_COPYFILE SRC=\"", "<img src=", "<embed src='", "<body", "</body>", "<head>", "</head>",
+            "<title>", "</title>", "<TINTORA_COPYRIGHT>", "<TINTORA_FORMULATITLE DEFAULT=", "images/a.png", "../x",
+            "bg", ",", "\"", "'", ">", "<", "=", " ", "\n", "<!--", "-->", "<style>", "</style>"};
+        std::mt19937 rng(1213);
+        std::uniform_int_distribution<int> piece(0, int(std::size(pieces)) - 1);
+        std::uniform_int_distribution<int> length(0, 30);
+        TTemplateInfo info;
+        info.FileName = FTemplates + "/F.tpl";
+        const int runs = 3000;
+        for (int run = 0; run < runs; ++run) {
+            QByteArray page;
+            for (int i = length(rng); i > 0; --i)
+                page += pieces[piece(rng)];
+            Write(info.FileName, page);
+            TComposerModel model;
+            QVERIFY(model.LoadTemplate(info));
+            model.Vision = run % 2 ? cvtDeut : cvtNorm;
+            model.RenderText(model.NextTemporaryTarget(FOut));
+        }
+        qInfo("%d random templates rendered", runs);
     }
 
     void unreadableTemplate()
