@@ -1,6 +1,7 @@
 // Commands of the colour composer: compose.
 
 #include "CliCommand.h"
+#include "VisionNames.h"
 
 #include "ColorBlindness.h"
 #include "ComposerModel.h"
@@ -12,11 +13,6 @@
 using namespace cli;
 
 namespace {
-
-constexpr TNamed VisionNames[] = {
-    {"normal", cvtNorm},           {"protanopia", cvtProt},     {"deuteranopia", cvtDeut},
-    {"tritanopia", cvtTrit},       {"protanomaly", cvtProA},    {"deuteranomaly", cvtDeuA},
-    {"tritanomaly", cvtTriA},      {"monochromacy", cvtMono},   {"partial-monochromacy", cvtPMon}};
 
 int RunCompose(QStringList args, TCliContext& ctx)
 {

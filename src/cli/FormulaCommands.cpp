@@ -2,6 +2,7 @@
 // simulate, formula-file.
 
 #include "CliCommand.h"
+#include "VisionNames.h"
 
 #include "ColorBlindness.h"
 #include "ColorFormula.h"
@@ -18,11 +19,6 @@ using namespace cli;
 namespace {
 
 constexpr TNamed WheelNames[] = {{"artistic", 1}, {"standard", 0}};
-
-constexpr TNamed VisionNames[] = {
-    {"normal", cvtNorm},           {"protanopia", cvtProt},     {"deuteranopia", cvtDeut},
-    {"tritanopia", cvtTrit},       {"protanomaly", cvtProA},    {"deuteranomaly", cvtDeuA},
-    {"tritanomaly", cvtTriA},      {"monochromacy", cvtMono},   {"partial-monochromacy", cvtPMon}};
 
 // Reads --file (or the built-in set); the reader's messages go to stderr. A file that
 // cannot be parsed is a failure.
