@@ -77,6 +77,11 @@ int main(int argc, char** argv)
             ok = ok && WaitForPage(*c);
         }
     }
+    if (ok) {
+        c->SetZoom(70, true);
+        ok = WaitForPage(*c);
+        std::printf("zoom-70 %s %s\n", qPrintable(Shot(*c, folder, "zoom-70")), ok ? "ok" : "failed");
+    }
     std::fflush(stdout);
     c->close();
     return ok ? 0 : 1;

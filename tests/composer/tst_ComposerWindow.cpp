@@ -8,6 +8,8 @@
 #include "ColorMapperPanel.h"
 #include "ColorSwatchButton.h"
 #include "ComposerCommand.h"
+#include "CopySpecial.h"
+#include "SaveFormula.h"
 #include "DragBar.h"
 #include "MainForm.h"
 #include "SwatchPalette.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -254,6 +257,86 @@ private slots:
         store.sync();
         QScopedPointer<TfrmColorComposer> third(Open());
         QCOMPARE(third->cbTemplates->currentIndex(), 0);
+    }
+
+    void copyAndExport()
+    {
+        QScopedPointer<TfrmColorComposer> c(Open());
+        QStringList names;
+        std::vector<int> counts;
+        int mode = -1;
+        c->ExecHook = [&](QDialog& d) {
+            auto& dialog = static_cast<TfrmCopySpecial&>(d);
+            mode = dialog.Mode();
+            names.clear();
+            counts.clear();
+            for (int i = 0; i < dialog.lbSources->count(); ++i) {
+                names << dialog.lbSources->item(i)->text();
+                TSourceInfo info = dialog.Source(i);
+                TRichColorList colors;
+                dialog.OnGetColors(&dialog, info, colors);
+                counts.push_back(colors.Count());
+            }
+            return int(QDialog::Rejected);
+        };
+        c->Action("atnFileExport")->trigger();
+        QCOMPARE(mode, int(TfrmCopySpecial::mdExport));
+        QCOMPARE(names, QStringList({"Colors Used", "Base Color", "ColorFormula"}));
+        // Colors Used: every slot in slot order; the formula: its elements.
+        QCOMPARE(counts, (std::vector<int>{int(c->Model().Mappings.Slots.size()), 1, c->Model().Formula()->ElementCount()}));
+        c->SelectSource(1);
+        c->Action("atnEditCopySpecial")->trigger();
+        QCOMPARE(mode, int(TfrmCopySpecial::mdCopy));
+        QCOMPARE(names, QStringList({"Colors Used"}));
+    }
+
+    // "Save As New Formula..." stores the composer's colours in the template's formula
+    // file; "Edit Formulas..." hands the file to the formula manager and reloads it when
+    // the manager saves it.
+    void formulaCommands()
+    {
+        QTemporaryDir copy;
+        for (const QString& f : QDir(Settings().TemplateFolder).entryList({"Blog.*"}))
+            QVERIFY(QFile::copy(Settings().TemplateFolder + "/" + f, copy.filePath(f)));
+        auto pane = std::make_unique<TRecordingPane>();
+        FPane = pane.get();
+        TComposerSettings s = Settings();
+        s.TemplateFolder = copy.path();
+        QScopedPointer<TfrmColorComposer> c(new TfrmColorComposer(s, std::move(pane)));
+        c->show();
+        FPane->Finish();
+        QVERIFY(!c->Action("atnFormulaEdit")->isEnabled()); // no formula manager yet
+        c->SlotColorChosen(0, RGB(1, 2, 3), -1);
+        c->ExecHook = [](QDialog& d) {
+            static_cast<TfrmSaveFormula&>(d).SetTitle("Mine");
+            return int(QDialog::Accepted);
+        };
+        c->StoreFormula(true);
+        QCOMPARE(c->cbFormulas->count(), 4);
+        QCOMPARE(c->cbFormulas->currentText(), QString("Mine"));
+        TColorFormulaList saved;
+        QVERIFY(saved.LoadFromFile(copy.filePath("Blog.cff"), false));
+        QCOMPARE(saved.Items(3)->Title, QString("Mine"));
+        QCOMPARE(saved.Items(3)->Elements(saved.Items(3)->ElementCount() - 1)->Link(), QString("bgcolor"));
+
+        QString handed;
+        std::function<void(const QString&)> saveNotice;
+        TfrmColorComposer::EditFormulasHook = [&](QWidget*, const QString& file, TColor, std::function<void(const QString&)> onSaved) {
+            handed = file;
+            saveNotice = onSaved;
+        };
+        c->Action("atnFormulaEdit")->setEnabled(true);
+        c->EditFormulas();
+        QCOMPARE(handed, QFileInfo(copy.filePath("Blog.cff")).canonicalFilePath());
+        saved.Delete(3);
+        saved.SaveToFile(handed);
+        const size_t pages = FPane->Urls.size();
+        saveNotice(copy.filePath("Other.cff")); // another file: nothing
+        QCOMPARE(c->cbFormulas->count(), 4);
+        saveNotice(handed);
+        QCOMPARE(c->cbFormulas->count(), 3);
+        QCOMPARE(FPane->Urls.size(), pages + 1);
+        TfrmColorComposer::EditFormulasHook = nullptr;
     }
 
     void noTempFolder()

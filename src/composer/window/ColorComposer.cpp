@@ -729,7 +729,7 @@ void TfrmColorComposer::RunCopyDialog(bool exporting)
             for (const TColorMapping& m : FModel.Mappings.Slots)
                 colors.AddColor(m.Color)->Caption = m.Caption.isEmpty() ? m.MappingId : m.Caption;
     };
-    dialog.exec();
+    ExecHook ? ExecHook(dialog) : dialog.exec();
 }
 
 void TfrmColorComposer::StoreFormula(bool asNew)
@@ -741,7 +741,7 @@ void TfrmColorComposer::StoreFormula(bool asNew)
         dialog.SetTitle(FModel.Formula()->Title);
         dialog.SetDescription(FModel.Formula()->Description);
     }
-    if (dialog.exec() != QDialog::Accepted)
+    if ((ExecHook ? ExecHook(dialog) : dialog.exec()) != QDialog::Accepted)
         return;
     FModel.StoreFormula(asNew, dialog.Title(), dialog.Description());
     FillFormulaList();

@@ -18,6 +18,7 @@
 
 class QAction;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -79,6 +80,8 @@ public:
     // Replaceable for tests: the save dialog and message boxes.
     std::function<QString()> SaveDialogHook;
     std::function<void(const QString&)> MessageHook;
+    // Replaces showing a modal dialog (the copy/export and save-formula dialogs).
+    std::function<int(QDialog& dialog)> ExecHook;
 
     TComposerModel& Model() { return FModel; }
     TColor BaseColor() const { return FModel.BaseColor(); }
