@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScreen>
@@ -54,19 +55,26 @@ int main(int argc, char** argv)
     TfrmMain main;
     main.AppDir = qEnvironmentVariable("TINTORA_BIN_DIR", QCoreApplication::applicationDirPath());
     main.show();
+    // The web engine is not loaded before the composer opens.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    const bool engineBefore = maps.open(QIODevice::ReadOnly) && maps.readAll().contains("WebEngine");
+    std::printf("web engine before opening: %s\n", engineBefore ? "loaded" : "not loaded");
     QElapsedTimer timer;
     timer.start();
     TfrmColorComposer* c = RunColorComposer(main);
     if (!c)
         return 1;
+    const qint64 shown = timer.elapsed();
     bool ok = WaitForPage(*c);
-    std::printf("open %lld %s\n", static_cast<long long>(timer.elapsed()), ok ? "ok" : "failed");
+    // The wait for the page includes 400 ms for the engine to paint it.
+    std::printf("open %lld %s (window shown after %lld ms)\n", static_cast<long long>(timer.elapsed() - 400),
+                ok ? "ok" : "failed", static_cast<long long>(shown));
     for (int i = 0; i < c->cbTemplates->count() && ok; ++i) {
         timer.restart();
         c->SelectTemplate(i);
         ok = WaitForPage(*c);
         const QString name = QStringLiteral("template-%1").arg(i);
-        std::printf("%s %lld %s %s\n", qPrintable(name), static_cast<long long>(timer.elapsed()),
+        std::printf("%s %lld %s %s\n", qPrintable(name), static_cast<long long>(timer.elapsed() - 400),
                     qPrintable(Shot(*c, folder, name)), ok ? "ok" : "failed");
         if (i == 0) {
             c->SetVision(cvtProt);

@@ -63,6 +63,7 @@ private slots:
         xvfb.waitForFinished();
         QVERIFY2(shots.exitCode() == 0, qPrintable(out + QString::fromLocal8Bit(shots.readAllStandardError()).right(2000)));
         qInfo("%s", qPrintable(out.trimmed()));
+        QVERIFY(out.contains("web engine before opening: not loaded"));
 
         // A point in the page's top bar of each: blog masthead, company header.
         const QImage blog(dir.filePath("template-0.png"));
