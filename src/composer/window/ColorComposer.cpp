@@ -102,6 +102,8 @@ TfrmColorComposer::TfrmColorComposer(const TComposerSettings& settings, std::uni
 
 TfrmColorComposer::~TfrmColorComposer()
 {
+    if (!FTempFolder.isEmpty())
+        WritePlacement();
     FSlotPopup->OnColorChange = nullptr;
     FBasePopup->OnColorChange = nullptr;
     FModel.DeleteTemporaryFiles();
@@ -148,6 +150,11 @@ void TfrmColorComposer::BuildMenus()
     AddAction(edit, "atnSaveUsedColors", tr("&Save Used Colors To Palette"), {}, [this] { SaveUsedColors(true); });
     AddAction(nullptr, "atnAddUsedColors", tr("Add Used Colors To Palette"), {}, [this] { SaveUsedColors(false); });
     AddAction(nullptr, "atnEyeDrop", tr("Eye Drop Tool"), {}, [this] { RunEyeDropper(); });
+    QAction* autoUpdate = AddAction(nullptr, "atnAutoUpdate", tr("Auto update"), {}, [this] {
+        FAutoUpdate = Action(QStringLiteral("atnAutoUpdate"))->isChecked();
+    });
+    autoUpdate->setCheckable(true);
+    autoUpdate->setChecked(true);
     QMenu* view = menuBar()->addMenu(tr("&View"));
     AddAction(view, "atnRefresh", tr("&Refresh"), QKeySequence(Qt::Key_F5), [this] { Refresh(); });
     QMenu* formula = menuBar()->addMenu(tr("&Color Formula"));
@@ -318,9 +325,12 @@ bool TfrmColorComposer::CreateTempFolder()
         : Settings.TempFolder;
     QDir().mkdir(FTempFolder);
     const QFileInfo info(FTempFolder);
-    if (!info.isDir() || info.isSymLink() || info.ownerId() != getuid())
+    if (!info.isDir() || info.isSymLink() || info.ownerId() != getuid()
+        || !QFile::setPermissions(FTempFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        FTempFolder.clear();
         return false;
-    return QFile::setPermissions(FTempFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return true;
 }
 
 void TfrmColorComposer::ListTemplates()
@@ -460,8 +470,6 @@ void TfrmColorComposer::showEvent(QShowEvent* e)
 
 void TfrmColorComposer::closeEvent(QCloseEvent* e)
 {
-    if (!FTempFolder.isEmpty())
-        WritePlacement();
     if (OnClosed)
         OnClosed();
     e->accept();
