@@ -4,6 +4,7 @@
 
 #include "CliCommand.h"
 #include "FormulaArgs.h"
+#include "VisionNames.h"
 
 #include "ColorBlindness.h"
 #include "ColorFormula.h"
@@ -22,11 +23,6 @@ using namespace cli;
 namespace {
 
 constexpr TNamed WheelNames[] = {{"artistic", 1}, {"standard", 0}};
-
-constexpr TNamed VisionNames[] = {
-    {"normal", cvtNorm},           {"protanopia", cvtProt},     {"deuteranopia", cvtDeut},
-    {"tritanopia", cvtTrit},       {"protanomaly", cvtProA},    {"deuteranomaly", cvtDeuA},
-    {"tritanomaly", cvtTriA},      {"monochromacy", cvtMono},   {"partial-monochromacy", cvtPMon}};
 
 // --wheel artistic|standard; artistic by default.
 bool TakeArtistic(QStringList& args)

@@ -1,5 +1,6 @@
 #include "FormulaManagerRun.h"
 
+#include "HelpCommand.h"
 #include "HelpPages.h"
 #include "MainForm.h"
 
@@ -9,6 +10,19 @@
 
 #include <QPointer>
 
+#include <functional>
+
+namespace {
+
+// Told of every file the manager saves while the composer that opened it is open.
+std::function<void(const QString&)>& ComposerSaved()
+{
+    static std::function<void(const QString&)> saved;
+    return saved;
+}
+
+} // namespace
+
 TfrmFormulaMgr* RunFormulaManager(TfrmMain& form)
 {
     const bool existed = FormulaManager() != nullptr;
@@ -17,12 +31,27 @@ TfrmFormulaMgr* RunFormulaManager(TfrmMain& form)
         [window](TfrmFormulaMgr*, const QString& fileName) {
             if (window)
                 InstalledFormulasSaved(*window, fileName);
+            if (ComposerSaved())
+                ComposerSaved()(fileName);
         });
     if (!existed)
         manager->OnHelp = [window](int context) {
-            if (window && !ShowHelpContext(window->HelpFolder(), context))
-                window->ShowError(QStringLiteral("Help page %1 not found").arg(HelpPagePath(window->HelpFolder(), context)));
+            if (window)
+                RunHelpTopic(*window, context);
         };
+    return manager;
+}
+
+TfrmFormulaMgr* EditComposerFormulas(TfrmMain& form, QWidget* composer, const QString& formulaFile,
+    std::function<void(const QString&)> onFileSaved)
+{
+    TfrmFormulaMgr* manager = RunFormulaManager(form);
+    QPointer<QWidget> owner(composer);
+    ComposerSaved() = [owner, onFileSaved = std::move(onFileSaved)](const QString& fileName) {
+        if (owner && onFileSaved)
+            onFileSaved(fileName);
+    };
+    manager->LoadFile(formulaFile);
     return manager;
 }
 

@@ -3,13 +3,20 @@
 // installed formulas, "Edit...". Saving the installed formula file in the manager
 // reloads the window's formula list.
 
+#include <functional>
+
 class QString;
+class QWidget;
 class TfrmFormulaMgr;
 class TfrmMain;
 
 // Opens the formula manager (created once, with the base colour, the formula-file folder
 // and the reload callback; later calls bring it forward) and returns it.
 TfrmFormulaMgr* RunFormulaManager(TfrmMain& form);
+// Opens the manager on a template's formula file for the composer; `onFileSaved` hears of
+// every file the manager saves while `composer` is open.
+TfrmFormulaMgr* EditComposerFormulas(TfrmMain& form, QWidget* composer, const QString& formulaFile,
+    std::function<void(const QString&)> onFileSaved);
 // Opens the manager and has it edit the installed formula file.
 TfrmFormulaMgr* RunEditInstalledFormulas(TfrmMain& form);
 // Closes the open formula manager, which first asks to save unsaved changes; false when

@@ -1,5 +1,6 @@
 #include "MainActions.h"
 
+#include "ComposerCommand.h"
 #include "CopyExportCommands.h"
 #include "FormulaFileCommands.h"
 #include "FormulaManagerRun.h"
@@ -80,6 +81,7 @@ void SaveFormulas(TfrmMain& f) { MainActions(f)->FormulaFiles().Save(); }
 void ResetFormulas(TfrmMain& f) { MainActions(f)->FormulaFiles().Reset(); }
 
 void HelpTintora(TfrmMain& f) { RunHelpTopic(f, hcGeneral); }
+void ViewColorComposer(TfrmMain& f) { RunColorComposer(f); }
 void EditSettings(TfrmMain& f) { RunSettingsDialog(f); }
 void FormulaEditor(TfrmMain& f) { RunFormulaManager(f); }
 void EditInstalledFormulas(TfrmMain& f) { RunEditInstalledFormulas(f); }
@@ -117,7 +119,7 @@ constexpr TActionSpec Table[] = {
     {"atnViewColorVariations", "Color Variations", Qt::Key_F3, "View", nullptr, nullptr, asOwner, afNone},
     {"atnViewTestPattern", "Test Pattern", Qt::Key_F4, "View", nullptr, nullptr, asOwner, afNone},
     {"atnViewColorBlender", "Color Blender", Qt::Key_F5, "View", nullptr, nullptr, asOwner, afNone},
-    {"atnViewColorComposer", "Color Composer", Qt::Key_F6, "View", nullptr, nullptr, asLater, afNone},
+    {"atnViewColorComposer", "Color Composer", Qt::Key_F6, "View", nullptr, ViewColorComposer, asTable, afNone},
     // Palette
     {"atnPaletteActivate", "Activate", 0, "Palette", nullptr, nullptr, asOwner, afNone},
     {"atnPaletteDelete", "Delete Color", 0, "Palette", nullptr, nullptr, asOwner, afNone},
@@ -285,7 +287,6 @@ void TMainActions::CreateActions()
     for (const TActionSpec& spec : Table) {
         switch (spec.Source) {
         case asTable:
-        case asLater:
             FActions[QLatin1String(spec.Name)] = MakeAction(spec);
             break;
         case asOwner:
@@ -306,16 +307,9 @@ QAction* TMainActions::MakeAction(const TActionSpec& spec)
     a->setObjectName(QLatin1String(spec.Name));
     a->setCheckable(spec.Flags & afCheckable);
     Adopt(a, spec);
-    const QString name = QLatin1String(spec.Name);
     if (spec.Run) {
         auto run = spec.Run;
         connect(a, &QAction::triggered, this, [this, run] { Run([this, run] { run(F); }); });
-    } else {
-        connect(a, &QAction::triggered, this, [this, name] {
-            const auto it = FHandlers.find(name);
-            if (it != FHandlers.end() && it->second)
-                Run(it->second);
-        });
     }
     return a;
 }
@@ -343,18 +337,6 @@ QAction* TMainActions::Action(const QString& name) const
     return spec ? F.findChild<QAction*>(name) : nullptr;
 }
 
-void TMainActions::SetHandler(const QString& name, std::function<void()> handler)
-{
-    FHandlers[name] = std::move(handler);
-    UpdateActions();
-}
-
-bool TMainActions::HasHandler(const QString& name) const
-{
-    const auto it = FHandlers.find(name);
-    return it != FHandlers.end() && it->second;
-}
-
 void TMainActions::UpdateActions()
 {
     F.Document->Document().UpdateActions();
@@ -367,7 +349,6 @@ void TMainActions::UpdateActions()
         const bool rule = !spec.Enabled || spec.Enabled(F);
         switch (spec.Source) {
         case asTable: it->second->setEnabled(rule); break;
-        case asLater: it->second->setEnabled(rule && HasHandler(QLatin1String(spec.Name))); break;
         case asOwner:
             if (spec.Enabled)
                 it->second->setEnabled(rule);
@@ -486,14 +467,4 @@ TMainActions& InstallMainActions(TfrmMain& form)
     if (TMainActions* existing = MainActions(form))
         return *existing;
     return *new TMainActions(form);
-}
-
-bool SetActionHandler(TfrmMain& form, const QString& actionName, std::function<void()> handler)
-{
-    TMainActions* actions = MainActions(form);
-    const TActionSpec* spec = FindActionSpec(actionName);
-    if (!actions || !spec || spec->Source != asLater)
-        return false;
-    actions->SetHandler(actionName, std::move(handler));
-    return true;
 }

@@ -3,8 +3,7 @@
 // that enables it and what it does. The main menu, the matching swatches' menu and the
 // shortcuts are built from it. Commands that another part of the window already owns
 // (the palette document, the copy commands, the eyedropper, the page menus) are taken
-// over by name; commands of features that arrive later get their handler through
-// SetActionHandler and stay disabled until then.
+// over by name.
 
 #include <QObject>
 #include <QString>
@@ -26,7 +25,6 @@ enum TActionSource {
     asTable,  // made here, running the row's handler
     asOwner,  // made by the part of the window that owns the command; found by name
     asPage,   // lives in a page's or the status bar's context menu; found by name when shown
-    asLater,  // made here without a handler; SetActionHandler supplies it
 };
 
 enum TActionFlag { afNone = 0, afHidden = 1, afCheckable = 2 };
@@ -55,9 +53,6 @@ public:
 
     // The command of a name (any row of the table), nullptr when it does not exist (yet).
     QAction* Action(const QString& name) const;
-    // Gives a command its effect; an empty function takes it away again (disabled).
-    void SetHandler(const QString& name, std::function<void()> handler);
-    bool HasHandler(const QString& name) const;
     // Evaluates every enabling rule now (also runs when the window is idle after input).
     void UpdateActions();
 
@@ -81,7 +76,6 @@ private:
 
     TfrmMain& F;
     std::map<QString, QAction*> FActions;
-    std::map<QString, std::function<void()>> FHandlers;
     QMenuBar* FMenuBar = nullptr;
     QMenu* FSwatchesMenu = nullptr;
     QTimer* FIdle = nullptr;
@@ -91,8 +85,3 @@ private:
 // The window's command table; made by InstallMainActions at the end of start-up.
 TMainActions* MainActions(TfrmMain& form);
 TMainActions& InstallMainActions(TfrmMain& form);
-// Registers the effect of a command whose feature lives elsewhere (composer, formula
-// manager, settings dialog, tip of the day, about box). The command is enabled from the
-// next update on. Names that are not such commands (asLater rows) are ignored and give
-// false.
-bool SetActionHandler(TfrmMain& form, const QString& actionName, std::function<void()> handler);

@@ -147,6 +147,10 @@ public:
     // callback; returns true for "Ok".
     std::function<bool(const TRichColorList&, const std::function<void(const TSimilarity&)>&)> SimilarDialogHook;
 
+signals:
+    // A change was recorded in the history, or undo/redo put an earlier palette back.
+    void PaletteEdited();
+
 private:
     // Runs a scheme command: an error it raises goes to the error display, and the
     // commands' enabling follows what the command left.

@@ -14,6 +14,7 @@ void TPaletteDocument::RecordSnapshot()
     UpdateActions();
     if (FHost.PaletteChanged)
         FHost.PaletteChanged();
+    emit PaletteEdited();
 }
 
 void TPaletteDocument::ReplaceColors(const std::vector<TColor>& colors)
@@ -37,6 +38,7 @@ void TPaletteDocument::ApplySnapshot(const TRichColorList* snapshot)
     UpdateActions();
     if (FHost.PaletteRestored)
         FHost.PaletteRestored();
+    emit PaletteEdited();
 }
 
 void TPaletteDocument::Undo()

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 constexpr int IconSize = 16;
 constexpr int IconGap = 3;
@@ -116,6 +118,8 @@ void TColorMapperPanel::LayoutRow()
     FSwatchButton->setGeometry(1, top + 1, RowHeight - 2, RowHeight - 4);
     FLinkIcon->move(LinkIconRect().topLeft());
     FCaption->move(LinkIconRect().right() + 1 + IconGap, top + 1 + CaptionOffset);
+    // The caption grows with its row, as an auto-sized label would.
+    FCaption->resize(std::max(CaptionWidth, w - FCaption->x() - PopButtonWidth - 2), CaptionHeight);
     FPopButton->setGeometry(w - PopButtonWidth - 1, top + 1, PopButtonWidth, RowHeight - 4);
 }
 

@@ -44,7 +44,7 @@ private slots:
     void everyCommandOfTheTable();
     void noSharedShortcuts();
     void enablingRules();
-    void laterCommandsWaitForTheirHandler();
+    void windowCommandsAreOn();
     void mainMenu();
     void contextMenus();
     void ctrlCCopiesSelectionFirst();
@@ -208,21 +208,12 @@ void TestMainActions::enablingRules()
     QVERIFY(!Act("atnSaveFormulas")->isEnabled());
 }
 
-void TestMainActions::laterCommandsWaitForTheirHandler()
+void TestMainActions::windowCommandsAreOn()
 {
-    // The windows of the other commands exist: their commands are on from the start.
-    for (const char* name : {"atnEditSettings", "atnFormulaEditor", "atnEditInstalledFormulas", "mnuHelpTipOfDay",
-             "mnuHelpAbout"})
+    // The commands that open the other windows are on from the start.
+    for (const char* name : {"atnEditSettings", "atnViewColorComposer", "atnFormulaEditor",
+             "atnEditInstalledFormulas", "mnuHelpTipOfDay", "mnuHelpAbout"})
         QVERIFY2(Act(name)->isEnabled(), name);
-    QVERIFY(!Act("atnViewColorComposer")->isEnabled());
-    QVERIFY(!SetActionHandler(*w, QStringLiteral("atnFileNew"), [] {})); // not such a command
-    int runs = 0;
-    QVERIFY(SetActionHandler(*w, QStringLiteral("atnViewColorComposer"), [&runs] { ++runs; }));
-    QVERIFY(Act("atnViewColorComposer")->isEnabled());
-    QTest::keyClick(w.get(), Qt::Key_F6);
-    QCOMPARE(runs, 1);
-    QVERIFY(SetActionHandler(*w, QStringLiteral("atnViewColorComposer"), {}));
-    QVERIFY(!Act("atnViewColorComposer")->isEnabled());
 }
 
 void TestMainActions::mainMenu()
