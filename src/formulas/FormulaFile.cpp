@@ -4,9 +4,9 @@
 #include "XmlErrorText.h"
 
 #include "ColorFormula.h"
+#include "SafeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <optional>
@@ -371,8 +371,5 @@ QByteArray TColorFormulaList::SaveToData() const
 
 void TColorFormulaList::SaveToFile(const QString& fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(SaveToData()) < 0 || !file.commit())
-        throw std::runtime_error(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
+    SafeWriteFile(fileName, SaveToData());
 }
