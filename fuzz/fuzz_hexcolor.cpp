@@ -1,5 +1,5 @@
 // HexToColor and TryHexToColor on any text: a colour comes back only for hex text, and it
-// has no bits above the 24 of red, green and blue.
+// has no bits above the 24 of red, green and blue; HexToColor gives the same or the fallback.
 
 #include "ColorText.h"
 #include "FuzzInput.h"
@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool ok = TryHexToColor(text, out);
         if (ok && (out & 0xFF000000u))
             std::abort();
-        const TColor c = HexToColor(text, RGB(192, 192, 192));
-        if (ok != (c == out || !ok) || (ok && c != out))
+        const TColor fallback = RGB(192, 192, 192);
+        if (HexToColor(text, fallback) != (ok ? out : fallback))
             std::abort();
     }
     return 0;

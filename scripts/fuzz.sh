@@ -18,17 +18,9 @@ else
   echo "unknown target '$target'; known: $(echo $targets)" >&2; exit 2
 fi
 
-dpkg-query -W -f='${Status}' clang libclang-rt-14-dev 2>/dev/null | grep -c "install ok installed" | grep -qx 2 || {
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends clang libclang-rt-14-dev
-}
-bash scripts/deps.sh
-CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTORA_FUZZ=ON \
-  -DTINTORA_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$(nproc)" --target $(for t in $run; do echo "fuzz_$t"; done)
+bash scripts/build-asan.sh $(for t in $run; do echo "fuzz_$t"; done)
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+source scripts/sanitizer-env.sh
 mkdir -p build-asan/fuzz-artifacts
 status=0
 for t in $run; do

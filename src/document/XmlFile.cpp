@@ -1,5 +1,6 @@
 #include "XmlFile.h"
 
+#include "BoundedRead.h"
 #include "XmlErrorText.h"
 
 #include <QFile>
@@ -14,7 +15,7 @@ TReadReport ReadXmlFile(const QString& fileName, const std::function<void(QXmlSt
 
     // Read at most one byte more than the limit: that tells a file that is too large
     // (or a device that never ends) from one that fits.
-    const QByteArray data = file.read(MaxXmlFileSize + 1);
+    const QByteArray data = ReadAtMost(file, MaxXmlFileSize);
     if (file.error() != QFileDevice::NoError)
         throw EFileError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
     TReadReport report;

@@ -4,6 +4,7 @@
 #include "XmlErrorText.h"
 
 #include "ColorFormula.h"
+#include "BoundedRead.h"
 #include "SafeFile.h"
 
 #include <QFile>
@@ -337,7 +338,7 @@ bool TColorFormulaList::LoadFromFile(const QString& fileName, bool merge, QStrin
             messages->append(FormulaParseFailedMessage);
         return false;
     }
-    return LoadFromData(file.read(MaxFormulaFileSize + 1), merge, messages);
+    return LoadFromData(ReadAtMost(file, MaxFormulaFileSize), merge, messages);
 }
 
 QByteArray TColorFormulaList::SaveToData() const
