@@ -1,6 +1,7 @@
 #include "FuzzInput.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,10 +34,14 @@ void FuzzStartQt()
 
 QString InputFile(const std::uint8_t* data, std::size_t size, const char* suffix)
 {
-    static quint64 counter = 0;
-    const QString name = QStringLiteral("%1/input-%2%3").arg(Folder()).arg(++counter).arg(QLatin1String(suffix));
+    static qint64 counter = 0;
+    const QString name = QStringLiteral("%1/input%2").arg(Folder(), QLatin1String(suffix));
     QFile file(name);
     if (!file.open(QIODevice::WriteOnly) || file.write(InputBytes(data, size)) != static_cast<qint64>(size))
+        std::abort();
+    // A modification time of its own: a reader that caches a file by name and time (the
+    // settings store) reads each input afresh.
+    if (!file.setFileTime(QDateTime::fromMSecsSinceEpoch(1'000'000'000'000 + ++counter * 1000), QFileDevice::FileModificationTime))
         std::abort();
     return name;
 }

@@ -10,9 +10,9 @@
 
 // Creates the process's QCoreApplication once (settings and path look-ups need one).
 void FuzzStartQt();
-// The input written to a new file in a private folder of the process (in /dev/shm when it
-// exists); the name ends in `suffix`. Each call gives a new name, so that no cache of a
-// reader mistakes one input for the last; RemoveInputFile deletes it.
+// The input written to a file in a private folder of the process (in /dev/shm when it
+// exists); the name ends in `suffix`. Each call gives the file a new modification time, so
+// that no cache of a reader mistakes one input for the last; RemoveInputFile deletes it.
 QString InputFile(const std::uint8_t* data, std::size_t size, const char* suffix);
 void RemoveInputFile(const QString& fileName);
 // A copy of the input.
