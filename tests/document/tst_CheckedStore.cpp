@@ -3,20 +3,12 @@
 
 #include "TestMain.h"
 
+#include "FileFixture.h"
+
 #include "CheckedStore.h"
 
 #include <QFile>
 #include <QSettings>
-
-namespace {
-
-QByteArray Content(const QString& fileName)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-} // namespace
 
 class TestCheckedStore : public QObject {
     Q_OBJECT
@@ -42,8 +34,8 @@ private slots:
         QCOMPARE(store->allKeys(), QStringList());
         store->setValue(QStringLiteral("PaletteColors"), 0);
         store->sync();
-        QCOMPARE(Content(file + QStringLiteral(".damaged")), damaged);
-        QVERIFY(Content(file).contains("PaletteColors=0"));
+        QCOMPARE(testsupport::FileContent(file + QStringLiteral(".damaged")), damaged);
+        QVERIFY(testsupport::FileContent(file).contains("PaletteColors=0"));
 
         // The store written since is sound: used as it is.
         store.reset();

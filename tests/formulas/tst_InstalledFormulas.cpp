@@ -4,6 +4,8 @@
 
 #include "TestMain.h"
 
+#include "FileFixture.h"
+
 #include "ColorFormula.h"
 #include "DefaultFormulas.h"
 #include "FormulaFile.h"
@@ -11,19 +13,6 @@
 #include <QFile>
 
 namespace {
-
-QByteArray Content(const QString& fileName)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-void Put(const QString& fileName, const QByteArray& bytes)
-{
-    QFile f(fileName);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 int DefaultCount()
 {
@@ -49,7 +38,7 @@ private slots:
         TColorFormulaList list;
         const TInstalledFormulas loaded = LoadInstalledFormulas(list);
         QCOMPARE(loaded.FileName, InstalledFormulaFileName());
-        QCOMPARE(Content(loaded.FileName), DefaultFormulaData());
+        QCOMPARE(testsupport::FileContent(loaded.FileName), DefaultFormulaData());
         QCOMPARE(list.Count(), DefaultCount());
         QVERIFY(loaded.Messages.isEmpty());
         QVERIFY(loaded.DamagedMessage.isEmpty());
@@ -60,15 +49,15 @@ private slots:
         const QString file = InstalledFormulaFileName();
         LoadInstalledFormulasOnce();
         const QByteArray damaged = DefaultFormulaData().left(3000);  // cut off in the middle
-        Put(file, damaged);
+        QVERIFY(testsupport::PutFile(file, damaged));
         TColorFormulaList list;
         const TInstalledFormulas loaded = LoadInstalledFormulas(list);
         QVERIFY2(loaded.DamagedMessage.startsWith(QStringLiteral("The formula file \"%1\" could not be read.\nError on line:").arg(file)),
             qPrintable(loaded.DamagedMessage));
         QVERIFY(loaded.DamagedMessage.endsWith(
             QStringLiteral("It was kept as \"%1.damaged\". Tintora uses the default formulas.").arg(file)));
-        QCOMPARE(Content(file + QStringLiteral(".damaged")), damaged);
-        QCOMPARE(Content(file), DefaultFormulaData());
+        QCOMPARE(testsupport::FileContent(file + QStringLiteral(".damaged")), damaged);
+        QCOMPARE(testsupport::FileContent(file), DefaultFormulaData());
         QCOMPARE(list.Count(), DefaultCount());
         QVERIFY(loaded.Messages.isEmpty());
     }
@@ -80,13 +69,13 @@ private slots:
         QByteArray text = DefaultFormulaData();
         const qsizetype second = text.indexOf("<Formula ", text.indexOf("<Formula ") + 1);
         text.insert(text.indexOf("HueBase=\"", second) + 9, "x");  // an unknown keyword
-        Put(file, text);
+        QVERIFY(testsupport::PutFile(file, text));
         TColorFormulaList list;
         const TInstalledFormulas loaded = LoadInstalledFormulas(list);
         QCOMPARE(loaded.Messages, QStringList{FormulaReadErrorMessage});
         QVERIFY(loaded.DamagedMessage.isEmpty());
         QCOMPARE(list.Count(), 1);
-        QCOMPARE(Content(file), text);
+        QCOMPARE(testsupport::FileContent(file), text);
         QVERIFY(!QFile::exists(file + QStringLiteral(".damaged")));
     }
 

@@ -3,6 +3,8 @@
 
 #include "TestMain.h"
 
+#include "FileFixture.h"
+
 #include "DamagedFile.h"
 #include "SafeFile.h"
 
@@ -11,23 +13,6 @@
 #include <QIODevice>
 
 Q_DECLARE_METATYPE(TDiskSync)
-
-namespace {
-
-QByteArray Content(const QString& fileName)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-void Put(const QString& fileName, const QByteArray& bytes)
-{
-    QFile f(fileName);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-} // namespace
 
 class TestSafeFile : public QObject {
     Q_OBJECT
@@ -60,7 +45,7 @@ private slots:
         const QString file = Path("a.txt");
         SafeWriteFile(file, QByteArray("first version, longer than the second"), sync);
         SafeWriteFile(file, QByteArray("second"), sync);
-        QCOMPARE(Content(file), QByteArray("second"));
+        QCOMPARE(testsupport::FileContent(file), QByteArray("second"));
         VerifyOnly({"a.txt"});
     }
 
@@ -70,17 +55,17 @@ private slots:
     {
         QFETCH(TDiskSync, sync);
         const QString file = Path("keep.txt");
-        Put(file, "old content");
+        QVERIFY(testsupport::PutFile(file, "old content"));
         try {
             SafeWriteFile(file, [](QIODevice& d) { d.write("half of the new"); return false; }, sync);
             QFAIL("no error");
         } catch (const EFileError& e) {
             QVERIFY2(QString::fromLocal8Bit(e.what()).startsWith(QStringLiteral("Cannot write file \"%1\"").arg(file)), e.what());
         }
-        QCOMPARE(Content(file), QByteArray("old content"));
+        QCOMPARE(testsupport::FileContent(file), QByteArray("old content"));
         QVERIFY_THROWS_EXCEPTION(std::logic_error,
             SafeWriteFile(file, [](QIODevice& d) -> bool { d.write("new"); throw std::logic_error("writer"); }, sync));
-        QCOMPARE(Content(file), QByteArray("old content"));
+        QCOMPARE(testsupport::FileContent(file), QByteArray("old content"));
         VerifyOnly({"keep.txt"});
     }
 
@@ -127,13 +112,13 @@ private slots:
     void damagedFileIsKeptUnderANewName()
     {
         const QString file = Path("History.chf");
-        Put(file, "<broken");
+        QVERIFY(testsupport::PutFile(file, "<broken"));
         QCOMPARE(SetAsideDamagedFile(file), file + QStringLiteral(".damaged"));
-        Put(file, "<broken again");
+        QVERIFY(testsupport::PutFile(file, "<broken again"));
         QCOMPARE(SetAsideDamagedFile(file), file + QStringLiteral(".damaged-2"));
         QVERIFY(!QFile::exists(file));
-        QCOMPARE(Content(file + QStringLiteral(".damaged")), QByteArray("<broken"));
-        QCOMPARE(Content(file + QStringLiteral(".damaged-2")), QByteArray("<broken again"));
+        QCOMPARE(testsupport::FileContent(file + QStringLiteral(".damaged")), QByteArray("<broken"));
+        QCOMPARE(testsupport::FileContent(file + QStringLiteral(".damaged-2")), QByteArray("<broken again"));
         QCOMPARE(SetAsideDamagedFile(Path("none.chf")), QString());
         const QString message = DamagedFileMessage(QStringLiteral("undo history"), file, QStringLiteral("Parse failed!"),
             file + QStringLiteral(".damaged"), QStringLiteral("an empty undo history"));

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTest>
 
@@ -52,4 +53,17 @@ inline QString StartXvfb(QProcess& xvfb, const QString& displayFile)
         return !display.isEmpty();
     }, 10000));
     return display.isEmpty() ? QString() : QLatin1Char(':') + display;
+}
+
+// The environment of the programs under test on that display: the X11 platform, the bus's
+// trace on standard error and the test messages of the bus switched on.
+inline QProcessEnvironment ProgramEnvironment(const QString& display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("TINTORA_BUS_TRACE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TINTORA_TEST_BUS"), QStringLiteral("1"));
+    return env;
 }

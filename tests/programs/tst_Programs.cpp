@@ -38,11 +38,7 @@ private slots:
             QSKIP("Xvfb is not installed");
         const QString display = StartXvfb(FXvfb, FDir.filePath(QStringLiteral("display")));
         QVERIFY(!display.isEmpty());
-        FEnv = QProcessEnvironment::systemEnvironment();
-        FEnv.insert(QStringLiteral("DISPLAY"), display);
-        FEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        FEnv.insert(QStringLiteral("TINTORA_BUS_TRACE"), QStringLiteral("1"));
-        FEnv.insert(QStringLiteral("TINTORA_TEST_BUS"), QStringLiteral("1"));
+        FEnv = ProgramEnvironment(display);
         FFolder = BusFolderPath();
         QVERIFY(EnsureBusFolder(FFolder, nullptr));
     }

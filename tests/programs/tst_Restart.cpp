@@ -4,6 +4,8 @@
 
 #include "TestMain.h"
 
+#include "FileFixture.h"
+
 #include "BusFolder.h"
 #include "MessageBus.h"
 #include "PaletteRecord.h"
@@ -15,24 +17,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-namespace {
-
-QByteArray Content(const QString& fileName)
-{
-    QFile f(fileName);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-void Put(const QString& fileName, const QByteArray& bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(fileName).absolutePath()));
-    QFile f(fileName);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-} // namespace
 
 class TestRestart : public QObject {
     Q_OBJECT
@@ -121,12 +105,7 @@ private slots:
                 QSKIP("Xvfb or xdotool is not installed");
         const QString display = StartXvfb(FXvfb, FDir.filePath(QStringLiteral("display")));
         QVERIFY(!display.isEmpty());
-        FEnv = QProcessEnvironment::systemEnvironment();
-        FEnv.insert(QStringLiteral("DISPLAY"), display);
-        FEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        FEnv.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        FEnv.insert(QStringLiteral("TINTORA_BUS_TRACE"), QStringLiteral("1"));
-        FEnv.insert(QStringLiteral("TINTORA_TEST_BUS"), QStringLiteral("1"));
+        FEnv = ProgramEnvironment(display);
         FEnv.insert(QStringLiteral("TINTORA_MESSAGE_TRACE"), QStringLiteral("1"));
         FBusFolder = BusFolderPath();
         QVERIFY(EnsureBusFolder(FBusFolder, nullptr));
@@ -183,9 +162,9 @@ private slots:
         const QByteArray settings = "[General\nPaletteColors=1\nPaletteColor_01=FF8000\n";
         const QByteArray history = "<TintoraHistory><HistoryElement><Color Hex=\"FF0000\"/>";
         const QByteArray formulas = "<?xml version=\"1.0\"?><ColorFormulas><Formula Title=\"Cut";
-        Put(ConfigFile(), settings);
-        Put(DataFile("History.chf"), history);
-        Put(DataFile("Formulas.cff"), formulas);
+        QVERIFY(testsupport::PutFile(ConfigFile(), settings));
+        QVERIFY(testsupport::PutFile(DataFile("History.chf"), history));
+        QVERIFY(testsupport::PutFile(DataFile("Formulas.cff"), formulas));
 
         TProgram tintora;
         StartTintora(tintora);
@@ -202,18 +181,18 @@ private slots:
             const QString said = QStringLiteral("\"%1\" could not be read.").arg(d.File);
             const QString kept = QStringLiteral("It was kept as \"%1.damaged\". Tintora uses %2.").arg(d.File, QLatin1String(d.Fallback));
             QTRY_VERIFY2_WITH_TIMEOUT(tintora.Log().contains(said) && tintora.Log().contains(kept), qPrintable(tintora.Log()), 10000);
-            QCOMPARE(Content(d.File + QStringLiteral(".damaged")), d.Content);
+            QCOMPARE(testsupport::FileContent(d.File + QStringLiteral(".damaged")), d.Content);
         }
         // The defaults: the palette stored in the damaged settings was not restored.
         QCOMPARE(LivePalette(), QString());
         // The messages wait in their boxes; quitting saves fresh files beside the kept ones.
         QVERIFY2(Quit(tintora), qPrintable(tintora.Log()));
         for (const auto& d : damaged)
-            QCOMPARE(Content(d.File + QStringLiteral(".damaged")), d.Content);
+            QCOMPARE(testsupport::FileContent(d.File + QStringLiteral(".damaged")), d.Content);
         QSettings store(ConfigFile(), QSettings::IniFormat);
         QCOMPARE(store.status(), QSettings::NoError);
         QCOMPARE(store.value(QStringLiteral("PaletteColors")).toInt(), 0);
-        QVERIFY(Content(DataFile("Formulas.cff")).startsWith("<?xml"));
+        QVERIFY(testsupport::FileContent(DataFile("Formulas.cff")).startsWith("<?xml"));
 
         // The next start finds nothing damaged.
         TProgram again;
