@@ -56,7 +56,9 @@ TfrmTrayMain::TfrmTrayMain(std::unique_ptr<TMessageBus> bus, bool showIcon)
     SetAutostart(QString::fromLatin1(AutostartName), ProgramFolder() + QLatin1String(NooklingExe), true);
     {
         auto store = Store();
-        store->setValue(QStringLiteral("EnableTrayIcon"), 1);
+        // Never saved over a store that cannot be parsed (tintora keeps it aside and reports it).
+        if (store->status() == QSettings::NoError)
+            store->setValue(QStringLiteral("EnableTrayIcon"), 1);
     }
     ReadSettings();
     CreateMenu();

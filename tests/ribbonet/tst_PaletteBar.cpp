@@ -150,6 +150,24 @@ private slots:
         QCOMPARE(st->value("PaletteColor_01").toString(), QStringLiteral("FF0000"));
     }
 
+    // A store that cannot be parsed is not saved over (its unreadable lines would be lost).
+    void damagedStoreIsNotWritten()
+    {
+        const QString file = Store()->fileName();
+        const QByteArray damaged = "[General\nRibbonetLeft=5\nPaletteColors=1\nPaletteColor_01=FF8000\n";
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(damaged);
+        }
+        auto bar = MakeBar();
+        bar->move(12, 34);
+        bar.reset();
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), damaged);
+        f.remove();
+    }
     void defaults()
     {
         auto bar = MakeBar();
