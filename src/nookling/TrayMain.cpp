@@ -56,8 +56,8 @@ TfrmTrayMain::TfrmTrayMain(std::unique_ptr<TMessageBus> bus, bool showIcon)
     SetAutostart(QString::fromLatin1(AutostartName), ProgramFolder() + QLatin1String(NooklingExe), true);
     {
         auto store = Store();
-        // Never saved over a store that cannot be parsed (tintora keeps it aside and reports it).
-        if (store->status() == QSettings::NoError)
+        FStoreDamaged = store->status() == QSettings::FormatError;
+        if (!FStoreDamaged)
             store->setValue(QStringLiteral("EnableTrayIcon"), 1);
     }
     ReadSettings();
@@ -205,7 +205,7 @@ void TfrmTrayMain::CloseTray()
 void TfrmTrayMain::DisableTray()
 {
     SetAutostart(QString::fromLatin1(AutostartName), ProgramFolder() + QLatin1String(NooklingExe), false);
-    {
+    if (!FStoreDamaged) {
         auto store = Store();
         store->setValue(QStringLiteral("EnableTrayIcon"), 0);
     }

@@ -232,6 +232,25 @@ private slots:
         QCOMPARE(Store()->value("EnableTrayIcon").toInt(), 1);
     }
 
+    // A store that cannot be parsed is not saved over, at start or when the tray is disabled.
+    void damagedStoreIsNotWritten()
+    {
+        const QString file = Store()->fileName();
+        const QByteArray damaged = "[General\nEnableTrayIcon=0\nPaletteColors=1\nPaletteColor_01=FF8000\n";
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(damaged);
+        }
+        auto tray = MakeTray();
+        tray->DisableTray();
+        tray.reset();
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), damaged);
+        f.remove();
+    }
+
     void disable()
     {
         TMessageBus main(BusFolderPath(), QStringLiteral("Tintora"));
