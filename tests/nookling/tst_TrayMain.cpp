@@ -2,6 +2,8 @@
 
 #include "TestMain.h"
 
+#include "FileFixture.h"
+
 #include "Autostart.h"
 #include "BusFolder.h"
 #include "ColorText.h"
@@ -237,18 +239,12 @@ private slots:
     {
         const QString file = Store()->fileName();
         const QByteArray damaged = "[General\nEnableTrayIcon=0\nPaletteColors=1\nPaletteColor_01=FF8000\n";
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(damaged);
-        }
+        QVERIFY(testsupport::PutFile(file, damaged));
         auto tray = MakeTray();
         tray->DisableTray();
         tray.reset();
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), damaged);
-        f.remove();
+        QCOMPARE(testsupport::FileContent(file), damaged);
+        QFile::remove(file);
     }
 
     void disable()

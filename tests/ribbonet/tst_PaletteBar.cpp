@@ -3,6 +3,8 @@
 
 #include "TestMain.h"
 
+#include "FileFixture.h"
+
 #include "BusFolder.h"
 #include "BusNames.h"
 #include "ColorText.h"
@@ -155,18 +157,12 @@ private slots:
     {
         const QString file = Store()->fileName();
         const QByteArray damaged = "[General\nRibbonetLeft=5\nPaletteColors=1\nPaletteColor_01=FF8000\n";
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(damaged);
-        }
+        QVERIFY(testsupport::PutFile(file, damaged));
         auto bar = MakeBar();
         bar->move(12, 34);
         bar.reset();
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), damaged);
-        f.remove();
+        QCOMPARE(testsupport::FileContent(file), damaged);
+        QFile::remove(file);
     }
     void defaults()
     {
