@@ -3,7 +3,9 @@
 
 #include "ColorTypes.h"
 
-enum TVariationType {
+// A fixed underlying type: a stored or received ordinal outside the ten stays a defined
+// value that VariationColor can refuse.
+enum TVariationType : int {
     vtLightToDark,
     vtBrighter,
     vtLighter,

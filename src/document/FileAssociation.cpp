@@ -1,10 +1,11 @@
 #include "FileAssociation.h"
 
+#include "SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -97,11 +98,12 @@ QString UnquotedExecArgument(const QString& text)
 bool WriteTextFile(const QString& fileName, const QByteArray& text)
 {
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
+    try {
+        SafeWriteFile(fileName, text);
+        return true;
+    } catch (const EFileError&) {
         return false;
-    f.write(text);
-    return f.commit();
+    }
 }
 
 // mimeapps.list with the default for `mimeType` set to `desktopId`; every other line kept.

@@ -1,9 +1,9 @@
 #include "XmlFile.h"
 
+#include "BoundedRead.h"
 #include "XmlErrorText.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -15,7 +15,7 @@ TReadReport ReadXmlFile(const QString& fileName, const std::function<void(QXmlSt
 
     // Read at most one byte more than the limit: that tells a file that is too large
     // (or a device that never ends) from one that fits.
-    const QByteArray data = file.read(MaxXmlFileSize + 1);
+    const QByteArray data = ReadAtMost(file, MaxXmlFileSize);
     if (file.error() != QFileDevice::NoError)
         throw EFileError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
     TReadReport report;
@@ -66,17 +66,13 @@ QString AttributeValue(const QXmlStreamReader& reader, const QString& name)
 
 void WriteXmlFile(const QString& fileName, const std::function<void(QXmlStreamWriter&)>& writeBody)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
-    QXmlStreamWriter writer(&file);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(2);
-    writer.writeStartDocument(QStringLiteral("1.0"));
-    writeBody(writer);
-    writer.writeEndDocument();
-    // Flush before committing: a write that fails while the buffer empties must keep the
-    // old file, and commit() alone does not look at that failure.
-    if (writer.hasError() || !file.flush() || !file.commit())
-        throw EFileError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
+    SafeWriteFile(fileName, [&](QIODevice& file) {
+        QXmlStreamWriter writer(&file);
+        writer.setAutoFormatting(true);
+        writer.setAutoFormattingIndent(2);
+        writer.writeStartDocument(QStringLiteral("1.0"));
+        writeBody(writer);
+        writer.writeEndDocument();
+        return !writer.hasError();
+    });
 }

@@ -2,19 +2,15 @@
 // Reading and writing the program's small XML files (scheme, history): a bounded,
 // streaming read that turns parser errors into the program's messages, and an atomic write.
 
+#include "SafeFile.h" // EFileError
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <stdexcept>
 
 class QXmlStreamReader;
 class QXmlStreamWriter;
-
-// A file that cannot be opened, read or written. Its message is the one to show.
-struct EFileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // The outcome of reading one of the XML files.
 struct TReadReport {

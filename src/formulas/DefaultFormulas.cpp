@@ -1,9 +1,12 @@
 #include "DefaultFormulas.h"
 
+#include "ColorFormula.h"
+#include "DamagedFile.h"
+#include "SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <stdexcept>
@@ -25,10 +28,7 @@ void WriteDefaultFormulas(const QString& fileName)
 {
     const QByteArray data = DefaultFormulaData();
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw std::runtime_error(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
+    SafeWriteFile(fileName, data);
 }
 
 QString InstallDefaultFormulasIfMissing()
@@ -37,4 +37,26 @@ QString InstallDefaultFormulasIfMissing()
     if (!QFileInfo::exists(fileName))
         WriteDefaultFormulas(fileName);
     return fileName;
+}
+
+TInstalledFormulas LoadInstalledFormulas(TColorFormulaList& list)
+{
+    TInstalledFormulas result;
+    result.FileName = InstallDefaultFormulasIfMissing();
+    QStringList messages;
+    if (list.LoadFromFile(result.FileName, false, &messages) || !QFile(result.FileName).open(QIODevice::ReadOnly)) {
+        result.Messages = messages;
+        return result;
+    }
+    const QString keptAs = SetAsideDamagedFile(result.FileName);
+    result.DamagedMessage = DamagedFileMessage(QStringLiteral("formula file"), result.FileName,
+        messages.join(QLatin1Char('\n')), keptAs, QStringLiteral("the default formulas"));
+    if (keptAs.isEmpty()) {
+        // Left in place (its folder is read-only): the built-in set from memory.
+        list.LoadFromData(DefaultFormulaData(), false, &result.Messages);
+        return result;
+    }
+    WriteDefaultFormulas(result.FileName);
+    list.LoadFromFile(result.FileName, false, &result.Messages);
+    return result;
 }

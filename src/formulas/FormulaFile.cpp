@@ -4,9 +4,10 @@
 #include "XmlErrorText.h"
 
 #include "ColorFormula.h"
+#include "BoundedRead.h"
+#include "SafeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <optional>
@@ -337,7 +338,7 @@ bool TColorFormulaList::LoadFromFile(const QString& fileName, bool merge, QStrin
             messages->append(FormulaParseFailedMessage);
         return false;
     }
-    return LoadFromData(file.read(MaxFormulaFileSize + 1), merge, messages);
+    return LoadFromData(ReadAtMost(file, MaxFormulaFileSize), merge, messages);
 }
 
 QByteArray TColorFormulaList::SaveToData() const
@@ -371,8 +372,5 @@ QByteArray TColorFormulaList::SaveToData() const
 
 void TColorFormulaList::SaveToFile(const QString& fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(SaveToData()) < 0 || !file.commit())
-        throw std::runtime_error(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
+    SafeWriteFile(fileName, SaveToData());
 }

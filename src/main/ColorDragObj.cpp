@@ -156,6 +156,10 @@ bool TColorDragDrop::eventFilter(QObject* watched, QEvent* event)
     for (const TSource& s : FSources) {
         if (watched != s.Widget)
             continue;
+        const QEvent::Type type = event->type();
+        // Only mouse events are read as such (any other cast is undefined behaviour).
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+            continue;
         auto* me = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) {
             FArmed = s.Widget;

@@ -29,6 +29,7 @@ bool& TrayIconOption(TfrmMain& form)
 TMainBus::TMainBus(TfrmMain& form, std::unique_ptr<TMessageBus> bus)
     : QObject(&form)
     , F(form)
+    , FDocument(form.Document.get())
     , FBus(std::move(bus))
 {
     FBus->OnMessage = [this](const QString& message, const QString& sender) { HandleMessage(message, sender); };
@@ -45,7 +46,8 @@ TMainBus::TMainBus(TfrmMain& form, std::unique_ptr<TMessageBus> bus)
 
 TMainBus::~TMainBus()
 {
-    F.Document->Document().SetPaletteHooks({}, {});
+    if (FDocument)
+        FDocument->Document().SetPaletteHooks({}, {});
 }
 
 void TMainBus::HandleMessage(const QString& message, const QString& sender)

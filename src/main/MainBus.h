@@ -4,6 +4,7 @@
 // copy, and starts or stops the tray program (LaunchTray).
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -11,6 +12,7 @@
 class TMessageBus;
 class TWindowMutex;
 class TfrmMain;
+class TMainDocument;
 
 class TMainBus : public QObject {
     Q_OBJECT
@@ -35,6 +37,9 @@ private:
     void ApplyTestPalette(const QString& text);
 
     TfrmMain& F;
+    // The window's document: gone before this object when the window is destroyed (its
+    // children go last), so the destructor reaches it only through this guard.
+    QPointer<TMainDocument> FDocument;
     std::unique_ptr<TMessageBus> FBus;
     std::unique_ptr<TWindowMutex> FWindowMutex;
 };

@@ -1,5 +1,6 @@
 #include "MainDocument.h"
 
+#include "CheckedStore.h"
 #include "PaletteDocument.h"
 
 #include <QSettings>
@@ -17,6 +18,7 @@ TMainDocument::TMainDocument(TSwatchPalette* palette, QWidget* owner, TDocumentH
     const QString& historyFile)
     : QObject(owner)
     , FWindow(window)
+    , FStartupMessage(host.ShowStartupMessage ? host.ShowStartupMessage : host.ShowMessage)
     , FDocument(std::make_unique<TPaletteDocument>(palette, owner, std::move(host)))
     , FHistoryFile(historyFile)
 {
@@ -31,7 +33,10 @@ void TMainDocument::FileUsed(const QString& fileName)
 
 void TMainDocument::LoadSettings()
 {
-    auto store = Store();
+    QString damaged;
+    auto store = OpenCheckedStore(Store, damaged);
+    if (!damaged.isEmpty() && FStartupMessage)
+        FStartupMessage(damaged);
     FWindow.CaptureSettings(FStored);
     const TSettingsLoad load = FDocument->LoadSettings(*store, FStored);
     FWindow.ApplySettings(FStored, load);

@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -49,6 +50,7 @@ public:
 
 private:
     TDocumentWindow& FWindow;
+    std::function<void(const QString&)> FStartupMessage;
     std::unique_ptr<TPaletteDocument> FDocument;
     QString FHistoryFile;
     // The values as read, so values no part captures survive to the next exit.

@@ -26,6 +26,7 @@
 #include "ColorSwatches.h"
 #include "ColorWheel.h"
 #include "SchemeFile.h"
+#include "StartupMessages.h"
 #include "SwatchPalette.h"
 #include "HSLUtils.h"
 #include "HelpCommand.h"
@@ -405,6 +406,7 @@ TDocumentHost TfrmMain::DocumentHost()
     host.SetCurrentFile = [this](const QString& file) { SetCurrentFile(file); };
     host.SetCaption = [this](const QString& caption) { setWindowTitle(caption); };
     host.ShowMessage = [this](const QString& text) { ShowMessage(text); };
+    host.ShowStartupMessage = [this](const QString& text) { ShowStartupMessage(*this, text); };
     host.ShowError = [this](const QString& text) { ShowError(text); };
     host.Ask = [this](const QString& text, QMessageBox::StandardButtons buttons) { return AskWarning(text, buttons); };
     host.ChooseOpenFile = [this](const QString& folder) { return TOpenColorDialog::ChooseFile(this, folder); };
@@ -498,11 +500,11 @@ void TfrmMain::LoadFormulas()
 {
     // A missing installed formula file is written from the built-in set first.
     try {
-        const QString fileName = InstallDefaultFormulasIfMissing();
-        QStringList messages;
-        FormulaList.LoadFromFile(fileName, false, &messages);
-        for (const QString& m : messages)
-            QMessageBox::warning(this, QStringLiteral("Tintora"), QStringLiteral("%1\n\n%2").arg(fileName, m));
+        const TInstalledFormulas loaded = LoadInstalledFormulas(FormulaList);
+        if (!loaded.DamagedMessage.isEmpty())
+            ShowStartupMessage(*this, loaded.DamagedMessage);
+        for (const QString& m : loaded.Messages)
+            QMessageBox::warning(this, QStringLiteral("Tintora"), QStringLiteral("%1\n\n%2").arg(loaded.FileName, m));
     } catch (const std::exception& e) {
         QMessageBox::warning(this, QStringLiteral("Tintora"), QString::fromLocal8Bit(e.what()));
     }

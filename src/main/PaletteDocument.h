@@ -36,6 +36,9 @@ struct TDocumentHost {
     std::function<void(const QString&)> SetCaption;
     // A warning box with "OK".
     std::function<void(const QString&)> ShowMessage;
+    // A file found damaged at start-up: shown once the window is up, without waiting for
+    // an answer (ShowMessage when not given).
+    std::function<void(const QString&)> ShowStartupMessage;
     // The error display: status panel 0 and the error sound (ShowMessage when not given).
     std::function<void(const QString&)> ShowError;
     // A warning question with the given buttons.

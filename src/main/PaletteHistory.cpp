@@ -3,6 +3,8 @@
 #include "PaletteDocument.h"
 #include "PaletteUpdate.h"
 
+#include "DamagedFile.h"
+
 #include <QApplication>
 #include <QFileInfo>
 
@@ -57,7 +59,27 @@ void TPaletteDocument::LoadHistory(const QString& historyFile)
 {
     if (!QFileInfo::exists(historyFile))
         return;
-    const TReadReport report = History.LoadFromFile(historyFile);
+    // Read into a history of its own: a damaged file leaves the history as if it were
+    // missing, and is kept under a new name so that the exit does not save over it.
+    TColorHistory loaded;
+    loaded.SetUndoSteps(History.UndoSteps());
+    TReadReport report;
+    try {
+        report = loaded.LoadFromFile(historyFile);
+    } catch (const EFileError&) {
+        throw; // cannot be opened: not damaged, reported by the caller
+    } catch (const std::runtime_error& e) {
+        report.Messages = QStringList{QString::fromLocal8Bit(e.what())};
+    }
+    if (!report.Success) {
+        const QString keptAs = SetAsideDamagedFile(historyFile);
+        const auto show = FHost.ShowStartupMessage ? FHost.ShowStartupMessage : FHost.ShowMessage;
+        show(DamagedFileMessage(QStringLiteral("undo history"), historyFile, report.Messages.join(QLatin1Char('\n')),
+            keptAs, QStringLiteral("an empty undo history")));
+        UpdateActions();
+        return;
+    }
+    History = std::move(loaded);
     if (report.Beep)
         QApplication::beep();
     for (const QString& m : report.Messages)

@@ -1,8 +1,9 @@
 #include "Autostart.h"
 
+#include "SafeFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QString AutostartFile()
@@ -33,11 +34,12 @@ bool SetAutostart(const QString& name, const QString& program, bool add)
         return !QFile::exists(file) || QFile::remove(file);
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
         return false;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
     QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nTerminal=false\n")
                         .arg(QString(name).replace(QLatin1Char('\n'), QLatin1Char(' ')), DesktopExecQuoted(program));
-    out.write(entry.toUtf8());
-    return out.commit();
+    try {
+        SafeWriteFile(file, entry.toUtf8());
+        return true;
+    } catch (const EFileError&) {
+        return false;
+    }
 }

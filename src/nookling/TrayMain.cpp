@@ -56,7 +56,9 @@ TfrmTrayMain::TfrmTrayMain(std::unique_ptr<TMessageBus> bus, bool showIcon)
     SetAutostart(QString::fromLatin1(AutostartName), ProgramFolder() + QLatin1String(NooklingExe), true);
     {
         auto store = Store();
-        store->setValue(QStringLiteral("EnableTrayIcon"), 1);
+        FStoreDamaged = store->status() == QSettings::FormatError;
+        if (!FStoreDamaged)
+            store->setValue(QStringLiteral("EnableTrayIcon"), 1);
     }
     ReadSettings();
     CreateMenu();
@@ -203,7 +205,7 @@ void TfrmTrayMain::CloseTray()
 void TfrmTrayMain::DisableTray()
 {
     SetAutostart(QString::fromLatin1(AutostartName), ProgramFolder() + QLatin1String(NooklingExe), false);
-    {
+    if (!FStoreDamaged) {
         auto store = Store();
         store->setValue(QStringLiteral("EnableTrayIcon"), 0);
     }

@@ -75,6 +75,9 @@ private:
     void Quit();
 
     std::unique_ptr<TMessageBus> FBus;
+    // The store could not be parsed at start: it is never saved over (tintora keeps it
+    // aside and reports it).
+    bool FStoreDamaged = false;
     TCopyOptions FOptions;
     std::vector<TColor> FColors;
     std::unique_ptr<QMenu> FMenu;

@@ -229,6 +229,7 @@ void TfrmPalette::ReadSettings()
 {
     FStrip->Clear();
     auto store = Store();
+    FStoreDamaged = store->status() == QSettings::FormatError;
     if (store->status() == QSettings::NoError && !store->allKeys().isEmpty())
         ReadPaletteBarSettings(*store, FSettings);
     SetFullSize(FSettings.FullSize);
@@ -251,6 +252,10 @@ void TfrmPalette::SavePlacement()
     if (FPlacementSaved)
         return;
     FPlacementSaved = true;
+    // A store that cannot be parsed would be saved without what it could not read: it is
+    // left for tintora to keep aside and report.
+    if (FStoreDamaged)
+        return;
     auto store = Store();
     WritePaletteBarPlacement(*store, pos(), FFullSize);
 }

@@ -102,6 +102,8 @@ private:
     TPaletteBarSettings FSettings;
     bool FFullSize = true;
     bool FPlacementSaved = false;
+    // The store could not be parsed at start: it is never saved over.
+    bool FStoreDamaged = false;
     TSwatchPalette* FStrip = nullptr;
     TValueReadout* FReadout = nullptr;
     QToolButton* btnClose = nullptr;

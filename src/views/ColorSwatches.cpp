@@ -20,7 +20,7 @@ struct TGridLayout {
     const char* definition;
 };
 
-const char* const Twelve = "11,11,11,11,11,11,11,11,11,11,11,11,";
+constexpr const char* Twelve = "11,11,11,11,11,11,11,11,11,11,11,11,";
 
 // Grid layouts 1..22: columns x rows and the cells in row-major order, each the number
 // of columns and rows its swatch spans ("00": no swatch of its own).

@@ -112,6 +112,8 @@ private slots:
     void revertOnlyWithFileAndChanges();
     void pasteHexValue();
     void survivesRestart();
+    void damagedHistoryIsSetAside_data();
+    void damagedHistoryIsSetAside();
     void pasteEnablingFollowsTheClipboard();
 };
 
@@ -386,6 +388,47 @@ void TestPaletteDocument::survivesRestart()
     QCOMPARE(f.Colors(), (TColors{A, B, C}));
     QCOMPARE(f.doc->RecentFiles.Names(), (QStringList{"/p/two.tsc", "/p/one.tsc"}));
     QCOMPARE(f.doc->ReopenMenu()->actions().size(), 2);
+}
+
+// A history file that cannot be read leaves the history as if there were none, and is kept
+// under a new name so that the exit does not save over it.
+void TestPaletteDocument::damagedHistoryIsSetAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cut off") << QByteArray("<TintoraHistory><HistoryElement><Color Hex=\"FF0000\"/>")
+                             << "Error on line: 1 position: 54 abs at: 53 error msg: Premature end of document.";
+    QTest::newRow("position not a number")
+        << QByteArray("<TintoraHistory><HistoryElement/><Current Position=\"x\"/></TintoraHistory>") << "";
+}
+
+void TestPaletteDocument::damagedHistoryIsSetAside()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString historyFile = dir.filePath(QStringLiteral("History.chf"));
+    {
+        QFile f(historyFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    TFixture f;
+    f.Fill({A, B});
+    const int count = f.doc->History.Count();
+    f.doc->LoadHistory(historyFile);
+    QCOMPARE(f.doc->History.Count(), count);
+    QCOMPARE(f.messages.size(), 1);
+    const QString& m = f.messages.first();
+    QVERIFY2(m.startsWith(QStringLiteral("The undo history \"%1\" could not be read.\n").arg(historyFile)), qPrintable(m));
+    if (!reason.isEmpty())
+        QVERIFY2(m.contains(reason), qPrintable(m));
+    QVERIFY2(m.endsWith(QStringLiteral("It was kept as \"%1.damaged\". Tintora uses an empty undo history.").arg(historyFile)),
+        qPrintable(m));
+    QVERIFY(!QFile::exists(historyFile));
+    QFile kept(historyFile + QStringLiteral(".damaged"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content);
 }
 
 TINTORA_TEST_MAIN(TestPaletteDocument)

@@ -2,6 +2,8 @@
 
 #include "TestMain.h"
 
+#include "FileFixture.h"
+
 #include "Autostart.h"
 #include "BusFolder.h"
 #include "ColorText.h"
@@ -230,6 +232,19 @@ private slots:
         QCOMPARE(FQuits, 1);
         QVERIFY(QFile::exists(AutostartFile()));
         QCOMPARE(Store()->value("EnableTrayIcon").toInt(), 1);
+    }
+
+    // A store that cannot be parsed is not saved over, at start or when the tray is disabled.
+    void damagedStoreIsNotWritten()
+    {
+        const QString file = Store()->fileName();
+        const QByteArray damaged = "[General\nEnableTrayIcon=0\nPaletteColors=1\nPaletteColor_01=FF8000\n";
+        QVERIFY(testsupport::PutFile(file, damaged));
+        auto tray = MakeTray();
+        tray->DisableTray();
+        tray.reset();
+        QCOMPARE(testsupport::FileContent(file), damaged);
+        QFile::remove(file);
     }
 
     void disable()

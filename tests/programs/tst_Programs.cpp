@@ -7,6 +7,7 @@
 #include "BusFolder.h"
 #include "MessageBus.h"
 #include "PaletteRecord.h"
+#include "ProgramRun.h"
 
 #include <QFile>
 #include <QProcess>
@@ -14,31 +15,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-namespace {
-
-// A program of the build, its standard error collected.
-struct TProgram {
-    QProcess Process;
-    QString Output;
-
-    QString Log()
-    {
-        Output += QString::fromLocal8Bit(Process.readAllStandardError());
-        return Output;
-    }
-    // The colours of the last palette the program reported applying.
-    QString LastPalette()
-    {
-        const QStringList lines = Log().split(QLatin1Char('\n'));
-        for (auto it = lines.crbegin(); it != lines.crend(); ++it)
-            if (const qsizetype at = it->indexOf(QLatin1String(": palette ")); at >= 0)
-                return it->mid(at + 10);
-        return QStringLiteral("(none)");
-    }
-};
-
-} // namespace
 
 class TestPrograms : public QObject {
     Q_OBJECT
@@ -61,20 +37,9 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             QSKIP("Xvfb is not installed");
-        const QString displayFile = FDir.filePath(QStringLiteral("display"));
-        FXvfb.start(QStringLiteral("sh"), {QStringLiteral("-c"),
-            QStringLiteral("exec Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>'%1'").arg(displayFile)});
-        QVERIFY(FXvfb.waitForStarted());
-        QString display;
-        QTRY_VERIFY_WITH_TIMEOUT((display = [&] {
-            QFile f(displayFile);
-            return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed() : QString();
-        }()).size() > 0, 10000);
-        FEnv = QProcessEnvironment::systemEnvironment();
-        FEnv.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + display);
-        FEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        FEnv.insert(QStringLiteral("TINTORA_BUS_TRACE"), QStringLiteral("1"));
-        FEnv.insert(QStringLiteral("TINTORA_TEST_BUS"), QStringLiteral("1"));
+        const QString display = StartXvfb(FXvfb, FDir.filePath(QStringLiteral("display")));
+        QVERIFY(!display.isEmpty());
+        FEnv = ProgramEnvironment(display);
         FFolder = BusFolderPath();
         QVERIFY(EnsureBusFolder(FFolder, nullptr));
         // No tip of the day over the window the tests drive.

@@ -3,6 +3,8 @@
 
 #include "TestMain.h"
 
+#include "FileFixture.h"
+
 #include "BusFolder.h"
 #include "BusNames.h"
 #include "ColorText.h"
@@ -150,6 +152,18 @@ private slots:
         QCOMPARE(st->value("PaletteColor_01").toString(), QStringLiteral("FF0000"));
     }
 
+    // A store that cannot be parsed is not saved over (its unreadable lines would be lost).
+    void damagedStoreIsNotWritten()
+    {
+        const QString file = Store()->fileName();
+        const QByteArray damaged = "[General\nRibbonetLeft=5\nPaletteColors=1\nPaletteColor_01=FF8000\n";
+        QVERIFY(testsupport::PutFile(file, damaged));
+        auto bar = MakeBar();
+        bar->move(12, 34);
+        bar.reset();
+        QCOMPARE(testsupport::FileContent(file), damaged);
+        QFile::remove(file);
+    }
     void defaults()
     {
         auto bar = MakeBar();
