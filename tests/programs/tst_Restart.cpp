@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -45,6 +46,10 @@ private:
     }
     void StartTintora(TProgram& tintora, const QStringList& args = {})
     {
+        // No tip of the day over the window the test types into (a settings file the test
+        // wrote itself, damaged or not, is left as it is).
+        if (!QFileInfo::exists(ConfigFile()))
+            QSettings(ConfigFile(), QSettings::IniFormat).setValue(QStringLiteral("ShowTipOfTheDay"), false);
         // A scheme file is opened only as the first parameter.
         Start(tintora, "tintora", args + QStringList{QStringLiteral("/Quiet")});
         QTRY_VERIFY_WITH_TIMEOUT(Answers("Tintora"), 20000);

@@ -1,14 +1,15 @@
 // libFuzzer target: the template tokenizer and the style-sheet span rewriting on any bytes.
-// The tokens must cover the input exactly, each non-empty; run-fuzz.sh builds and runs it.
+// The tokens must cover the input exactly, each non-empty.
 
+#include "FuzzInput.h"
 #include "HtmlTokenizer.h"
 #include "StyleSheet.h"
 
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArray input = InputBytes(data, size);
     THtmlTokenizer tokens(input);
     THtmlToken t;
     qsizetype pos = 0;
