@@ -7,7 +7,7 @@
 
 inline const char* const SchemeMimeType = "application/x-tintora-scheme";
 inline const char* const SchemeDesktopId = "tintora-tscfile.desktop";
-inline const char* const MsgMakeDefaultApp = "Do you want to make Tintora the default app for .tsc files";
+inline constexpr const char* MsgMakeDefaultApp = "Do you want to make Tintora the default app for .tsc files";
 
 // The program the desktop opens files of `extension` with: the Exec line of the default
 // application's desktop entry, cut before its first "%" (the file argument), trimmed and

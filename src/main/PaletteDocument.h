@@ -61,10 +61,10 @@ struct TDocumentHost {
 inline const char* const DocumentCaption = "Tintora 2";
 QString DocumentCaptionFor(const QString& fileName);
 
-inline const char* const MsgSaveChanges = "Palette has changed. Save?";
-inline const char* const MsgRevert = "Do you want to revert to the last saved version of this document?";
-inline const char* const MsgAlreadyOpen = "'%1' is already open.";
-inline const char* const MsgRevertOpen = "Do you want to revert to the last saved version?";
+inline constexpr const char* MsgSaveChanges = "Palette has changed. Save?";
+inline constexpr const char* MsgRevert = "Do you want to revert to the last saved version of this document?";
+inline constexpr const char* MsgAlreadyOpen = "'%1' is already open.";
+inline constexpr const char* MsgRevertOpen = "Do you want to revert to the last saved version?";
 
 class TPaletteDocument : public QObject {
     Q_OBJECT
