@@ -245,9 +245,10 @@ private slots:
             QVERIFY(WarningDef(warning).Option == option);
             QCOMPARE(ButtonsLayout(LayoutButtons(layout)), layout);
             int asked = 0;
+            const QString message = QString::fromLatin1(WarningDef(warning).Message);
             w.QuestionHook = [&](const QString& text, bool& dontShow) {
                 ++asked;
-                if (text != QString::fromLatin1(WarningDef(warning).Message))
+                if (text != message)
                     return QMessageBox::NoButton;
                 dontShow = true;
                 return QMessageBox::Yes;
