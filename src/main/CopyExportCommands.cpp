@@ -2,7 +2,7 @@
 
 #include "ClipboardContent.h"
 #include "ColorSwatches.h"
-#include "CopySpecial.h"
+#include "CopyExportDialog.h"
 #include "MainForm.h"
 #include "MatchingPage.h"
 #include "Polygon.h"

@@ -96,7 +96,7 @@ void HelpCheckForUpdate(TfrmMain& f) { OpenPage(f, CheckUpdateUrl(f.Version)); }
 
 // ---- The table ---------------------------------------------------------------------------
 
-constexpr TActionSpec Table[] = {
+constexpr TActionRow Table[] = {
     // File
     {"atnFileNew", "New", Ctrl(Qt::Key_N), "File", nullptr, nullptr, asOwner, afNone},
     {"atnFileOpen", "&Open...", Ctrl(Qt::Key_O), "File", nullptr, nullptr, asOwner, afNone},
@@ -206,7 +206,7 @@ constexpr TActionSpec Table[] = {
 // ---- Menus: action names in order; "-" a separator, ">Caption" opens a submenu and "<"
 // closes it, "@Reopen" the recent files' menu. ---------------------------------------------
 
-struct TMenuSpec {
+struct TMenuRow {
     const char* Caption;
     std::span<const char* const> Items;
 };
@@ -225,7 +225,7 @@ constexpr const char* FormulaMenu[] = {"atnFormulaEditor", ">InstalledFormulae",
 constexpr const char* HelpMenu[] = {"atnHelpTintora", "-", "mnuHelpTipOfDay", "-", "atnHelpWebSite", "-",
     "atnHelpCheckForUpdate", "mnuHelpOnlineSupport", "-", "mnuHelpAbout"};
 
-const TMenuSpec MainMenuSpec[] = {
+const TMenuRow MainMenuRows[] = {
     {"&File", FileMenu},
     {"&Edit", EditMenu},
     {"&View", ViewMenu},
@@ -242,16 +242,16 @@ constexpr const char* FormulaEditorMenuCaption = " &Formula Editor...";
 
 } // namespace
 
-std::span<const TActionSpec> MainActionTable()
+std::span<const TActionRow> MainActionTable()
 {
     return Table;
 }
 
-const TActionSpec* FindActionSpec(const QString& name)
+const TActionRow* FindActionRow(const QString& name)
 {
-    for (const TActionSpec& spec : Table)
-        if (name == QLatin1String(spec.Name))
-            return &spec;
+    for (const TActionRow& row : Table)
+        if (name == QLatin1String(row.Name))
+            return &row;
     return nullptr;
 }
 
@@ -284,15 +284,15 @@ TMainActions::~TMainActions()
 
 void TMainActions::CreateActions()
 {
-    for (const TActionSpec& spec : Table) {
-        switch (spec.Source) {
+    for (const TActionRow& row : Table) {
+        switch (row.Source) {
         case asTable:
-            FActions[QLatin1String(spec.Name)] = MakeAction(spec);
+            FActions[QLatin1String(row.Name)] = MakeAction(row);
             break;
         case asOwner:
-            if (auto* a = F.findChild<QAction*>(QLatin1String(spec.Name))) {
-                Adopt(a, spec);
-                FActions[QLatin1String(spec.Name)] = a;
+            if (auto* a = F.findChild<QAction*>(QLatin1String(row.Name))) {
+                Adopt(a, row);
+                FActions[QLatin1String(row.Name)] = a;
             }
             break;
         case asPage:
@@ -301,30 +301,30 @@ void TMainActions::CreateActions()
     }
 }
 
-QAction* TMainActions::MakeAction(const TActionSpec& spec)
+QAction* TMainActions::MakeAction(const TActionRow& row)
 {
-    auto* a = new QAction(QString::fromLatin1(spec.Caption), &F);
-    a->setObjectName(QLatin1String(spec.Name));
-    a->setCheckable(spec.Flags & afCheckable);
-    Adopt(a, spec);
-    if (spec.Run) {
-        auto run = spec.Run;
+    auto* a = new QAction(QString::fromLatin1(row.Caption), &F);
+    a->setObjectName(QLatin1String(row.Name));
+    a->setCheckable(row.Flags & afCheckable);
+    Adopt(a, row);
+    if (row.Run) {
+        auto run = row.Run;
         connect(a, &QAction::triggered, this, [this, run] { Run([this, run] { run(F); }); });
     }
     return a;
 }
 
-void TMainActions::Adopt(QAction* a, const TActionSpec& spec)
+void TMainActions::Adopt(QAction* a, const TActionRow& row)
 {
-    a->setText(QString::fromLatin1(spec.Caption));
-    a->setProperty("category", QString::fromLatin1(spec.Category));
-    if (spec.Shortcut) {
-        a->setShortcut(QKeySequence(spec.Shortcut));
+    a->setText(QString::fromLatin1(row.Caption));
+    a->setProperty("category", QString::fromLatin1(row.Category));
+    if (row.Shortcut) {
+        a->setShortcut(QKeySequence(row.Shortcut));
         a->setShortcutContext(Qt::WindowShortcut);
     }
     // Hidden commands and commands with a key belong to the window, so their keys work
     // without a menu item.
-    if (spec.Shortcut || (spec.Flags & afHidden))
+    if (row.Shortcut || (row.Flags & afHidden))
         F.addAction(a);
 }
 
@@ -333,8 +333,8 @@ QAction* TMainActions::Action(const QString& name) const
     const auto it = FActions.find(name);
     if (it != FActions.end())
         return it->second;
-    const TActionSpec* spec = FindActionSpec(name);
-    return spec ? F.findChild<QAction*>(name) : nullptr;
+    const TActionRow* row = FindActionRow(name);
+    return row ? F.findChild<QAction*>(name) : nullptr;
 }
 
 void TMainActions::UpdateActions()
@@ -342,15 +342,15 @@ void TMainActions::UpdateActions()
     F.Document->Document().UpdateActions();
     if (F.CopyExport)
         F.CopyExport->UpdateActions();
-    for (const TActionSpec& spec : Table) {
-        const auto it = FActions.find(QLatin1String(spec.Name));
+    for (const TActionRow& row : Table) {
+        const auto it = FActions.find(QLatin1String(row.Name));
         if (it == FActions.end())
             continue;
-        const bool rule = !spec.Enabled || spec.Enabled(F);
-        switch (spec.Source) {
+        const bool rule = !row.Enabled || row.Enabled(F);
+        switch (row.Source) {
         case asTable: it->second->setEnabled(rule); break;
         case asOwner:
-            if (spec.Enabled)
+            if (row.Enabled)
                 it->second->setEnabled(rule);
             break;
         case asPage: break;
@@ -422,7 +422,7 @@ void TMainActions::BuildMainMenu()
 {
     FMenuBar = F.menuBar();
     FMenuBar->setObjectName(QStringLiteral("MainMenu"));
-    for (const TMenuSpec& m : MainMenuSpec) {
+    for (const TMenuRow& m : MainMenuRows) {
         QMenu* menu = FMenuBar->addMenu(QString::fromLatin1(m.Caption));
         BuildMenu(menu, m.Items);
     }

@@ -29,7 +29,7 @@ enum TActionSource {
 
 enum TActionFlag { afNone = 0, afHidden = 1, afCheckable = 2 };
 
-struct TActionSpec {
+struct TActionRow {
     const char* Name;
     const char* Caption;
     int Shortcut;           // a key combination (QKeyCombination::toCombined), 0 for none
@@ -41,9 +41,9 @@ struct TActionSpec {
 };
 
 // The whole table, in the order of the commands' list.
-std::span<const TActionSpec> MainActionTable();
+std::span<const TActionRow> MainActionTable();
 // The row of a name, nullptr when none.
-const TActionSpec* FindActionSpec(const QString& name);
+const TActionRow* FindActionRow(const QString& name);
 
 class TMainActions : public QObject {
     Q_OBJECT
@@ -66,8 +66,8 @@ protected:
 
 private:
     void CreateActions();
-    QAction* MakeAction(const TActionSpec& spec);
-    void Adopt(QAction* a, const TActionSpec& spec);
+    QAction* MakeAction(const TActionRow& row);
+    void Adopt(QAction* a, const TActionRow& row);
     void BuildMainMenu();
     QMenu* BuildMenu(QMenu* menu, std::span<const char* const> items);
     void BuildSwatchesMenu();

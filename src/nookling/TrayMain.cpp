@@ -6,7 +6,7 @@
 #include "ColorText.h"
 #include "MenuPictures.h"
 #include "MessageBus.h"
-#include "PaletteCopySpecial.h"
+#include "PaletteCopyExport.h"
 #include "PaletteRecord.h"
 #include "ProgramStart.h"
 

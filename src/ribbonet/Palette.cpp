@@ -6,7 +6,7 @@
 #include "ColorText.h"
 #include "InstanceGuard.h"
 #include "MessageBus.h"
-#include "PaletteCopySpecial.h"
+#include "PaletteCopyExport.h"
 #include "PaletteFile.h"
 #include "PaletteRecord.h"
 #include "ProgramStart.h"

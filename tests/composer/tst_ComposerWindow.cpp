@@ -8,7 +8,7 @@
 #include "ColorMapperPanel.h"
 #include "ColorSwatchButton.h"
 #include "ComposerCommand.h"
-#include "CopySpecial.h"
+#include "CopyExportDialog.h"
 #include "SaveFormula.h"
 #include "DragBar.h"
 #include "MainForm.h"

@@ -6,7 +6,7 @@
 #include "ClipboardContent.h"
 #include "ColorSwatches.h"
 #include "CopyExportCommands.h"
-#include "CopySpecial.h"
+#include "CopyExportDialog.h"
 #include "MainDocument.h"
 #include "MainActions.h"
 #include "MainForm.h"

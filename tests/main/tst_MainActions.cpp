@@ -134,15 +134,15 @@ void TestMainActions::everyCommandOfTheTable()
     // The status bar's menu is made when it first opens.
     w->ShowStatusMenu(QPoint(100, 100));
     w->StatusMenu()->hide();
-    for (const TActionSpec& spec : MainActionTable()) {
-        const QString name = QString::fromLatin1(spec.Name);
+    for (const TActionRow& row : MainActionTable()) {
+        const QString name = QString::fromLatin1(row.Name);
         QAction* a = A().Action(name);
         QVERIFY2(a, qPrintable(name));
         QCOMPARE(a->objectName(), name);
-        QCOMPARE(a->text(), QString::fromLatin1(spec.Caption));
-        QCOMPARE(a->shortcut(), spec.Shortcut ? QKeySequence(spec.Shortcut) : QKeySequence());
-        if (spec.Source != asPage)
-            QCOMPARE(a->property("category").toString(), QString::fromLatin1(spec.Category));
+        QCOMPARE(a->text(), QString::fromLatin1(row.Caption));
+        QCOMPARE(a->shortcut(), row.Shortcut ? QKeySequence(row.Shortcut) : QKeySequence());
+        if (row.Source != asPage)
+            QCOMPARE(a->property("category").toString(), QString::fromLatin1(row.Category));
     }
     // Spot checks against the command list.
     QCOMPARE(Act("atnEditRedo")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));

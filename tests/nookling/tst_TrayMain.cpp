@@ -7,7 +7,7 @@
 #include "Autostart.h"
 #include "BusFolder.h"
 #include "ColorText.h"
-#include "CopySpecial.h"
+#include "CopyExportDialog.h"
 #include "MenuPictures.h"
 #include "MessageBus.h"
 #include "TrayMain.h"

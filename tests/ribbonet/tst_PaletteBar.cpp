@@ -8,7 +8,7 @@
 #include "BusFolder.h"
 #include "BusNames.h"
 #include "ColorText.h"
-#include "CopySpecial.h"
+#include "CopyExportDialog.h"
 #include "MessageBus.h"
 #include "Palette.h"
 #include "PaletteBarSettings.h"

@@ -7,7 +7,7 @@
 #include "ColorSwatchButton.h"
 #include "ColorText.h"
 #include "ComposerPlacement.h"
-#include "CopySpecial.h"
+#include "CopyExportDialog.h"
 #include "DesktopGrab.h"
 #include "EyeDropSettings.h"
 #include "SaveFormula.h"

@@ -1,4 +1,4 @@
-#include "CopySpecial.h"
+#include "CopyExportDialog.h"
 
 #include "ClipboardContent.h"
 #include "PaletteWriters.h"

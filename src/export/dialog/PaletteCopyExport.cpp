@@ -1,7 +1,7 @@
-#include "PaletteCopySpecial.h"
+#include "PaletteCopyExport.h"
 
 #include "ColorSource.h"
-#include "CopySpecial.h"
+#include "CopyExportDialog.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,7 +2,7 @@
 // the clipboard and exporting every format.
 
 #include "ClipboardContent.h"
-#include "CopySpecial.h"
+#include "CopyExportDialog.h"
 #include "ExportTestUtil.h"
 #include "PaletteWriters.h"
 #include "SpecSheet.h"
@@ -406,4 +406,4 @@ void TestCopySpecial::failedExportShowsErrorAndStaysOpen()
 }
 
 TINTORA_TEST_MAIN(TestCopySpecial)
-#include "tst_CopySpecial.moc"
+#include "tst_CopyExportDialog.moc"
