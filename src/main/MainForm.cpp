@@ -237,8 +237,10 @@ TfrmMain::~TfrmMain()
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     // Keys typed anywhere in this window reach the window first.
-    const bool ours = watched->isWidgetType() && isActiveWindow()
-        && static_cast<QWidget*>(watched)->window() == this && watched == QApplication::focusWidget();
+    // Only the focus widget is looked at: this filter sees every object of the program,
+    // among them objects of libraries whose types are not ours to inspect.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool ours = focus && watched == focus && focus->window() == this && isActiveWindow();
     if (ours && event->type() == QEvent::ShortcutOverride && WindowShortcut(static_cast<QKeyEvent*>(event))) {
         // The window takes the key itself: no control's own shortcut (an edit box's text
         // undo) and no ambiguity with it.

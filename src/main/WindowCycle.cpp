@@ -13,9 +13,11 @@ TWindowCycle::TWindowCycle(QObject* parent)
 
 bool TWindowCycle::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(watched);
-        if (w->isWindow()) {
+    // Objects are compared before anything is asked of them: this filter sees every object
+    // of the program, among them objects of libraries whose types are not ours to inspect.
+    if (event->type() == QEvent::WindowActivate) {
+        QWidget* w = QApplication::activeWindow();
+        if (w && watched == w) {
             std::erase_if(FOrder, [w](const QPointer<QWidget>& p) { return p.isNull() || p == w; });
             FOrder.emplace_back(w);
         }

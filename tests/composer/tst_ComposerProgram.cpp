@@ -54,6 +54,15 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", ":" + display);
         env.insert("QT_QPA_PLATFORM", "xcb");
+        if (env.contains("ASAN_OPTIONS")) {
+            // Under the address sanitizer: the web engine's own code frees one of its objects
+            // through a pointer of another size when a page closes (in the library, not here),
+            // and the GL driver is unloaded before the leak check, which then cannot tell whose
+            // its blocks are; the page is drawn without the GL driver there.
+            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":new_delete_type_mismatch=0");
+            env.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+            env.insert("QT_QUICK_BACKEND", "software");
+        }
         QProcess shots;
         shots.setProcessEnvironment(env);
         shots.start(QCoreApplication::applicationDirPath() + "/tintora-composer-shots", {dir.path()});
