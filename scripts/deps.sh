@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-webengine-dev
-  libgif-dev libbenchmark-dev
+  libgif-dev libbenchmark-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
   ghostscript libreoffice-draw-nogui locales

@@ -14,9 +14,18 @@ TApplication::TErrorHandler& Handler()
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("Tintora2"));
-    setOrganizationName(QStringLiteral("Brightvale"));
-    setApplicationVersion(QStringLiteral(TINTORA_VERSION));
+    SetIdentity();
+}
+
+void TApplication::SetIdentity()
+{
+    // Written only when different: a thread started earlier may be reading them.
+    if (applicationName() != QLatin1String("Tintora2"))
+        setApplicationName(QStringLiteral("Tintora2"));
+    if (organizationName() != QLatin1String("Brightvale"))
+        setOrganizationName(QStringLiteral("Brightvale"));
+    if (applicationVersion() != QLatin1String(TINTORA_VERSION))
+        setApplicationVersion(QStringLiteral(TINTORA_VERSION));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

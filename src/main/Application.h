@@ -12,6 +12,10 @@ public:
 
     TApplication(int& argc, char** argv);
 
+    // The names the settings and data folders are found by. The constructor sets them as
+    // well; set before, they let other threads find those folders while it runs.
+    static void SetIdentity();
+
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Shows the message of an unhandled error; without a handler it goes to stderr.

@@ -248,6 +248,15 @@ void TBlendPage::ChooseColor(int tag)
     FColorPopup->Popup();
 }
 
+void TBlendPage::InitialSettings(TMainSettings& s)
+{
+    s.BlendStartColor = InitialStart;
+    s.BlendEndColor = InitialEnd;
+    s.BlendPath = 0;
+    s.BlendSteps = StepsInitial;
+    s.BlendRemoveDupes = false;
+}
+
 void TBlendPage::CaptureSettings(TMainSettings& s) const
 {
     s.BlendStartColor = cbtnStart->SelectionColor();

@@ -39,6 +39,9 @@ public:
     int MenuButton() const { return FMenuButton; }
     // The pop-up picker of the colour buttons, nullptr before the first click.
     TColPickPopup* ColorPopup() const { return FColorPopup.get(); }
+    // The settings values the page holds when it is made (it may be made after the store
+    // was read, and a page never made still writes them).
+    static void InitialSettings(TMainSettings& s);
 
     void CaptureSettings(TMainSettings& s) const override;
     void ApplySettings(const TMainSettings& s, const TSettingsLoad& load) override;

@@ -334,7 +334,16 @@ QAction* TMainActions::Action(const QString& name) const
     if (it != FActions.end())
         return it->second;
     const TActionRow* row = FindActionRow(name);
-    return row ? F.findChild<QAction*>(name) : nullptr;
+    if (!row)
+        return nullptr;
+    QAction* a = F.findChild<QAction*>(name);
+    if (!a && row->Source == asPage) {
+        // The commands of a work page come with the page, made when first asked for.
+        for (int page = 0; page < TfrmMain::PageCount; ++page)
+            F.Page(static_cast<TfrmMain::TPage>(page));
+        a = F.findChild<QAction*>(name);
+    }
+    return a;
 }
 
 void TMainActions::UpdateActions()

@@ -38,8 +38,8 @@ void TMainDocument::LoadSettings()
     if (!damaged.isEmpty() && FStartupMessage)
         FStartupMessage(damaged);
     FWindow.CaptureSettings(FStored);
-    const TSettingsLoad load = FDocument->LoadSettings(*store, FStored);
-    FWindow.ApplySettings(FStored, load);
+    FLoaded = FDocument->LoadSettings(*store, FStored);
+    FWindow.ApplySettings(FStored, *FLoaded);
 }
 
 void TMainDocument::LoadHistory()

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 class TPaletteDocument;
@@ -38,6 +39,8 @@ public:
     QString HistoryFile() const { return FHistoryFile; }
     // The values as read at start-up (and captured again at exit).
     const TMainSettings& Stored() const { return FStored; }
+    // What reading the store found; empty until LoadSettings has run.
+    const std::optional<TSettingsLoad>& Loaded() const { return FLoaded; }
 
     // Start-up: reads the store and hands the values to the window.
     void LoadSettings();
@@ -55,4 +58,5 @@ private:
     QString FHistoryFile;
     // The values as read, so values no part captures survive to the next exit.
     TMainSettings FStored;
+    std::optional<TSettingsLoad> FLoaded;
 };

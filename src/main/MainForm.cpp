@@ -23,6 +23,7 @@
 #include "CommandLine.h"
 #include "DefaultFormulas.h"
 #include "FormulaManagerRun.h"
+#include "FormulaPreload.h"
 #include "ColorSwatches.h"
 #include "ColorWheel.h"
 #include "SchemeFile.h"
@@ -102,6 +103,11 @@ constexpr TViewCommand ViewCommands[] = {
 // Ctrl+C copies an edit box's selection or the base colour's value, so the window decides.
 constexpr const char* WindowFirstCommands[] = {"atnEditUndo", "atnEditRedo", "atnEditCopyColorValue"};
 
+// The initial settings of each page by TfrmMain::TPage (the matching page is always made).
+constexpr void (*PageInitialSettings[])(TMainSettings&) = {nullptr, &TTestPatternsPage::InitialSettings,
+    &TVariationsPage::InitialSettings, &TBlendPage::InitialSettings};
+static_assert(std::size(PageInitialSettings) == TfrmMain::PageCount);
+
 // The help context of each item of the "Help" group.
 constexpr int HelpContexts[] = {hcWhyTintora, hcUserInterface, hcGettingStarted, hcQuickTips, hcAboutColor};
 
@@ -128,9 +134,10 @@ QPixmap DrawIcon(const std::function<void(QPainter&)>& draw, int size = 16)
 
 } // namespace
 
-TfrmMain::TfrmMain(QWidget* parent)
+TfrmMain::TfrmMain(QWidget* parent, TFormulaPreload* formulas)
     : QMainWindow(parent)
 {
+
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tintora"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -201,7 +208,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     CheckDisplayDepth();
     FMatching->SetSegments(FMatching->Segments);
     BuildStatusBar();
-    LoadFormulas();
+    LoadFormulas(formulas);
     FillFormulaList();
     FMatching->SelectStoredFormula();
     ApplyFormulaSelection();
@@ -221,6 +228,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     new TWindowCycle(this);
     InstallMainActions(*this);
     new TSchemeAnalyzerHost(*this);
+
 }
 
 TfrmMain::~TfrmMain()
@@ -275,7 +283,7 @@ bool TfrmMain::HandleWindowKey(QKeyEvent* e)
     if (active->WindowKey(e))
         return true;
     for (TMainPage* page : FPageList)
-        if (page != active && page->WindowKey(e))
+        if (page && page != active && page->WindowKey(e))
             return true;
     // Enter is always consumed by the window.
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -379,21 +387,41 @@ TMainPage* TfrmMain::CreatePage(TPage page)
 {
     switch (page) {
     case pgColorSelector: return FMatching = new TMatchingPage(*this);
-    case pgTestPatterns: return new TTestPatternsPage(*this);
-    case pgVariations: return new TVariationsPage(*this);
-    case pgBlender: return new TBlendPage(*this);
+    case pgTestPatterns:  return new TTestPatternsPage(*this);
+    case pgVariations:  return new TVariationsPage(*this);
+    case pgBlender:  return new TBlendPage(*this);
     }
     return nullptr;
 }
 
 void TfrmMain::CreatePages()
 {
-    for (TPage page : {pgColorSelector, pgTestPatterns, pgVariations, pgBlender}) {
-        TMainPage* p = CreatePage(page);
-        FPages->addWidget(p);
-        FPageList.push_back(p);
-    }
+    // The other pages are built when first shown or asked for: the window appears sooner.
+    FPageList.assign(PageCount, nullptr);
+    Page(pgColorSelector);
     ColorWheel = FMatching->ColorWheel;
+}
+
+TMainPage* TfrmMain::Page(TPage page)
+{
+    TMainPage*& p = FPageList[static_cast<size_t>(page)];
+    if (!p) {
+        p = CreatePage(page);
+        FPages->addWidget(p);
+        SetUpLatePage(*p);
+    }
+    return p;
+}
+
+void TfrmMain::SetUpLatePage(TMainPage& page)
+{
+    QPalette pal = FPages->palette();
+    pal.setColor(QPalette::Window, ToQColor(FTheme.Background));
+    ApplyThemeTo(page, pal);
+    if (FDragDrop)
+        page.AttachDocument(Document->Document(), *FDragDrop);
+    if (Document && Document->Loaded())
+        page.ApplySettings(Document->Stored(), *Document->Loaded());
 }
 
 TDocumentHost TfrmMain::DocumentHost()
@@ -431,7 +459,8 @@ void TfrmMain::ConnectDocument()
     FDragDrop->AddPalette(SwatchPalette, &doc);
     FDragDrop->AddRecycleBin(pbxRecycleBin);
     for (TMainPage* page : FPageList)
-        page->AttachDocument(doc, *FDragDrop);
+        if (page)
+            page->AttachDocument(doc, *FDragDrop);
     CreatePaletteMenu();
 }
 
@@ -465,15 +494,22 @@ void TfrmMain::CaptureSettings(TMainSettings& s) const
     s.AppDir = AppDir;
     s.BackgroundColor = BackgroundMode;
     s.CustomBgColor = CustomBgColor;
-    for (const TMainPage* page : FPageList)
-        page->CaptureSettings(s);
+    for (size_t i = 0; i < FPageList.size(); ++i) {
+        if (const TMainPage* page = FPageList[i])
+            page->CaptureSettings(s);
+        else if (!Document || !Document->Loaded())
+            // Before the store is read: what the page will hold when made. After, the
+            // values read stay in `s` until the page is made.
+            PageInitialSettings[i](s);
+    }
 }
 
 void TfrmMain::ApplySettings(const TMainSettings& s, const TSettingsLoad& load)
 {
     Options = s;
     for (TMainPage* page : FPageList)
-        page->ApplySettings(s, load);
+        if (page)
+            page->ApplySettings(s, load);
     if (!load.DesktopRead)
         return;
     SetCustomBgColor(s.CustomBgColor);
@@ -498,11 +534,11 @@ void TfrmMain::CheckFileAssociation()
     }
 }
 
-void TfrmMain::LoadFormulas()
+void TfrmMain::LoadFormulas(TFormulaPreload* preload)
 {
     // A missing installed formula file is written from the built-in set first.
     try {
-        const TInstalledFormulas loaded = LoadInstalledFormulas(FormulaList);
+        const TInstalledFormulas loaded = preload ? preload->Take(FormulaList) : LoadInstalledFormulas(FormulaList);
         if (!loaded.DamagedMessage.isEmpty())
             ShowStartupMessage(*this, loaded.DamagedMessage);
         for (const QString& m : loaded.Messages)
@@ -555,13 +591,9 @@ void TfrmMain::StartupTimerFired()
 
 void TfrmMain::ShowPage(TPage page)
 {
-    FPages->setCurrentIndex(page);
-    FPageList[static_cast<size_t>(page)]->PageShown();
-}
-
-TMainPage* TfrmMain::Page(TPage page) const
-{
-    return FPageList[static_cast<size_t>(page)];
+    TMainPage* p = Page(page);
+    FPages->setCurrentWidget(p);
+    p->PageShown();
 }
 
 TColor TfrmMain::BaseColor() const
@@ -592,7 +624,8 @@ void TfrmMain::ApplyFormulaSelection()
 
 TfrmMain::TPage TfrmMain::ActivePage() const
 {
-    return static_cast<TPage>(FPages->currentIndex());
+    const auto it = std::find(FPageList.begin(), FPageList.end(), FPages->currentWidget());
+    return static_cast<TPage>(it - FPageList.begin());
 }
 
 QString TfrmMain::HelpFolder() const
@@ -723,24 +756,29 @@ void TfrmMain::ApplyBackground()
         area->setAutoFillBackground(true);
         area->setPalette(pal);
     }
-    for (TMainPage* page : FPageList) {
-        page->setPalette(pal);
-        QList<QWidget*> texts;
-        for (QLabel* l : page->findChildren<QLabel*>())
-            texts << l;
-        for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
-            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
-                texts << b;
-        for (QWidget* t : texts) {
-            QPalette tp = t->palette();
-            tp.setColor(QPalette::WindowText, ToQColor(FTheme.Contrast));
-            tp.setColor(QPalette::Window, ToQColor(FTheme.Background));
-            t->setPalette(tp);
-        }
-        page->ThemeChanged(FTheme);
-    }
+    for (TMainPage* page : FPageList)
+        if (page)
+            ApplyThemeTo(*page, pal);
     SwatchPalette->SetColor(FTheme.Background);
     SwatchPalette->SetFontColor(FTheme.Contrast);
+}
+
+void TfrmMain::ApplyThemeTo(TMainPage& page, const QPalette& pal)
+{
+    page.setPalette(pal);
+    QList<QWidget*> texts;
+    for (QLabel* l : page.findChildren<QLabel*>())
+        texts << l;
+    for (QAbstractButton* b : page.findChildren<QAbstractButton*>())
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+            texts << b;
+    for (QWidget* t : texts) {
+        QPalette tp = t->palette();
+        tp.setColor(QPalette::WindowText, ToQColor(FTheme.Contrast));
+        tp.setColor(QPalette::Window, ToQColor(FTheme.Background));
+        t->setPalette(tp);
+    }
+    page.ThemeChanged(FTheme);
 }
 
 // ---- Close and save --------------------------------------------------------------------

@@ -22,10 +22,12 @@ class QAction;
 class QButtonGroup;
 class QLabel;
 class QMenu;
+class QPalette;
 class QStackedWidget;
 class QToolButton;
 class TColorDragDrop;
 class TColorWheel;
+class TFormulaPreload;
 class TMainPage;
 class TMatchingPage;
 class TSideBar;
@@ -49,8 +51,10 @@ public:
 
     // The work pages, in the order of the window's page list.
     enum TPage { pgColorSelector, pgTestPatterns, pgVariations, pgBlender };
+    static constexpr int PageCount = pgBlender + 1;
 
-    explicit TfrmMain(QWidget* parent = nullptr);
+    // `formulas`: the installed formula file being read already (else it is read here).
+    explicit TfrmMain(QWidget* parent = nullptr, TFormulaPreload* formulas = nullptr);
     ~TfrmMain() override;
 
     // The options the settings store keeps under their own names.
@@ -93,7 +97,8 @@ public:
     // Pages and help.
     void ShowPage(TPage page);
     TPage ActivePage() const;
-    TMainPage* Page(TPage page) const;
+    // The page, created on first use: only the matching page is built with the window.
+    TMainPage* Page(TPage page);
     TMatchingPage* Matching() const { return FMatching; }
     QString HelpFolder() const;
 
@@ -170,13 +175,16 @@ protected:
 private:
     void CreateTopPanel(QWidget* top);
     void CreatePages();
-    // The page of each TPage, created in the page list's order.
     TMainPage* CreatePage(TPage page);
+    // A page created after start-up gets what the start-up steps already gave the others:
+    // the theme, the palette document, the settings read.
+    void SetUpLatePage(TMainPage& page);
+    void ApplyThemeTo(TMainPage& page, const QPalette& pal);
     void CreateStatusMenu();
     void CreatePaletteMenu();
     TDocumentHost DocumentHost();
     void ConnectDocument();
-    void LoadFormulas();
+    void LoadFormulas(TFormulaPreload* preload);
     void CheckFileAssociation();
     bool HandleWindowKey(QKeyEvent* e);
     // The command of a key the window takes before the focused control, or null.
@@ -197,6 +205,7 @@ private:
     QToolButton* btnLaunchRibbonet = nullptr;
     QLabel* pbxRecycleBin = nullptr;
     QButtonGroup* FBgGroup = nullptr;
+    // Indexed by TPage; null for a page not created yet.
     std::vector<TMainPage*> FPageList;
     TMatchingPage* FMatching = nullptr;
     TColorDragDrop* FDragDrop = nullptr;

@@ -18,6 +18,12 @@ void TPaletteDocument::AddPaletteColor(TColor c)
     Variations->AddColor(c);
 }
 
+void TPaletteDocument::AttachVariations(TVariationsMirror* view)
+{
+    Variations = view;
+    RebuildVariations();
+}
+
 void TPaletteDocument::RebuildVariations()
 {
     Variations->BeginUpdate();

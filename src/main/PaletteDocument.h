@@ -76,6 +76,9 @@ public:
     TRecentFiles RecentFiles;
     // The variations' base colours; replace with the view when there is one.
     TVariationsMirror* Variations = &FNoVariations;
+    // The view comes (it may be created after the palette has colours): it takes the
+    // palette's colours and then follows every change.
+    void AttachVariations(TVariationsMirror* view);
 
     // Start-up and exit. The window moves its own values between itself and `settings`.
     TSettingsLoad LoadSettings(QSettings& store, TMainSettings& settings);

@@ -2,6 +2,8 @@
 
 #include "Application.h"
 #include "CommandLine.h"
+#include "FontWarmup.h"
+#include "FormulaPreload.h"
 #include "InstanceGuard.h"
 #include "MainBus.h"
 #include "MainForm.h"
@@ -15,12 +17,17 @@
 int main(int argc, char** argv)
 {
     PreferX11OnWayland();
+    TFontWarmup fonts;
+    // What start-up reads besides the display is read while the application connects to it.
+    TApplication::SetIdentity();
+    TFormulaPreload formulas;
     TApplication app(argc, argv);
     // A second copy asks the running one to come forward and ends before it has a window.
     const std::unique_ptr<TInstanceGuard> guard = StartGuard(TintoraInstance, "tintora");
     if (!guard)
         return 0;
     const TCommandLine cmd = ParseCommandLine(app.arguments().mid(1));
+    fonts.Wait();
 
     std::unique_ptr<TfrmSplashAbout> splash;
     if (!cmd.Quiet) {
@@ -28,7 +35,7 @@ int main(int argc, char** argv)
         splash->ShowSplash();
     }
 
-    TfrmMain frmMain;
+    TfrmMain frmMain(nullptr, &formulas);
     AttachMainBus(frmMain, guard->TakeBus());
     frmMain.show();
     StartTipOfTheDayTimer(frmMain);

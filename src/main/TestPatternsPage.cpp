@@ -234,6 +234,17 @@ void TTestPatternsPage::CopyPatternBitmap(int i)
         QGuiApplication::clipboard()->setImage(TestPattern[i]->Bitmap());
 }
 
+void TTestPatternsPage::InitialSettings(TMainSettings& s)
+{
+    for (int i = 0; i < PatternCount; ++i) {
+        TTestPatternSettings& p = s.TestPatterns[static_cast<size_t>(i)];
+        p.Layout = InitialLayouts[i];
+        p.Outline = false;
+        for (int k = 0; k < TestPatternColorCount; ++k)
+            p.Colors[static_cast<size_t>(k)] = TTestPattern::DefaultColor(k);
+    }
+}
+
 void TTestPatternsPage::CaptureSettings(TMainSettings& s) const
 {
     for (int i = 0; i < PatternCount; ++i) {

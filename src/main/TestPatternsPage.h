@@ -20,6 +20,9 @@ public:
 
     explicit TTestPatternsPage(TfrmMain& form);
     ~TTestPatternsPage() override;
+    // The settings values the page holds when it is made (it may be made after the store
+    // was read, and a page never made still writes them).
+    static void InitialSettings(TMainSettings& s);
 
     void CaptureSettings(TMainSettings& s) const override;
     void ApplySettings(const TMainSettings& s, const TSettingsLoad& load) override;

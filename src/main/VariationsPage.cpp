@@ -225,6 +225,14 @@ void TVariationsPage::ApplyVariation()
     FDocument->ReplaceColors(colors);
 }
 
+void TVariationsPage::InitialSettings(TMainSettings& s)
+{
+    s.VariationType = 0;
+    s.VariationFactor = FactorInitial;
+    s.VariationSteps = StepsInitial;
+    s.VariationOutline = true;
+}
+
 void TVariationsPage::CaptureSettings(TMainSettings& s) const
 {
     s.VariationType = cbVariationType->currentIndex();
@@ -248,7 +256,7 @@ void TVariationsPage::AttachDocument(TPaletteDocument& document, TColorDragDrop&
 {
     FDocument = &document;
     FMirror = std::make_unique<TVariationsView>(ColorVariations);
-    document.Variations = FMirror.get();
+    document.AttachVariations(FMirror.get());
     TColorVariations* view = ColorVariations;
     dragDrop.AddDragSource(view, [view](QPoint pos, TColorDragCtrlObject& drag) {
         int column, step;

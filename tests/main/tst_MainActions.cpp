@@ -260,6 +260,9 @@ void TestMainActions::contextMenus()
     w->ShowStatusMenu(QPoint(100, 300));
     QCOMPARE(MenuItems(w->StatusMenu()), Split("Add Color|-|Copy Color Value|Copy Swatch|-|Set As Background Color"));
     w->StatusMenu()->hide();
+    // A work page's menus come with the page, made when it is first asked for.
+    QVERIFY(!w->findChild<QMenu*>(QStringLiteral("popBlendButton")));
+    w->Page(TfrmMain::pgBlender);
     QCOMPARE(MenuItems(w->findChild<QMenu*>(QStringLiteral("popBlendButton"))),
         Split("Add Color|-|Copy Color Value|Copy Swatch|-|Set as Background Color"));
 }

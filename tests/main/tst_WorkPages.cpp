@@ -44,6 +44,7 @@ private slots:
     void blendPage();
     void blendColorPopup();
     void pagesKeepTheirSettings();
+    void pagesMadeOnFirstUse();
     void webSafePicker();
 
 private:
@@ -367,6 +368,56 @@ void TestWorkPages::pagesKeepTheirSettings()
     QCOMPARE(Blend()->tbBlendSteps->value(), 100);
     QVERIFY(Blend()->ckBlendRemoveDupes->isChecked());
     QCOMPARE(Blend()->BlendSourceColors().size(), size_t(100));
+}
+
+void TestWorkPages::pagesMadeOnFirstUse()
+{
+    // Only the matching page comes with the window.
+    QVERIFY(!w->findChild<TVariationsPage*>() && !w->findChild<TTestPatternsPage*>() && !w->findChild<TBlendPage*>());
+
+    // A page never made leaves the values a freshly made page holds.
+    const TMainSettings unmade = w->Document->Stored();
+    TMainSettings made;
+    Variations(), Patterns(), Blend();
+    w->CaptureSettings(made);
+    QCOMPARE(unmade.VariationType, made.VariationType);
+    QCOMPARE(unmade.VariationFactor, made.VariationFactor);
+    QCOMPARE(unmade.VariationSteps, made.VariationSteps);
+    QCOMPARE(unmade.VariationOutline, made.VariationOutline);
+    QCOMPARE(unmade.BlendStartColor, made.BlendStartColor);
+    QCOMPARE(unmade.BlendEndColor, made.BlendEndColor);
+    QCOMPARE(unmade.BlendPath, made.BlendPath);
+    QCOMPARE(unmade.BlendSteps, made.BlendSteps);
+    QCOMPARE(unmade.BlendRemoveDupes, made.BlendRemoveDupes);
+    for (size_t i = 0; i < unmade.TestPatterns.size(); ++i) {
+        QCOMPARE(unmade.TestPatterns[i].Layout, made.TestPatterns[i].Layout);
+        QCOMPARE(unmade.TestPatterns[i].Outline, made.TestPatterns[i].Outline);
+        QVERIFY(unmade.TestPatterns[i].Colors == made.TestPatterns[i].Colors);
+    }
+
+    // Stored values survive a run in which their page was never made.
+    Variations()->tbVariationSteps->setValue(5);
+    Blend()->SetBlendPath(2);
+    w->SwatchPalette->SetModified(false);
+    for (int run = 0; run < 2; ++run) {
+        w.reset();
+        w = std::make_unique<TfrmMain>();
+        w->QuestionHook = [](const QString&, bool&) { return QMessageBox::No; };
+    }
+    QCOMPARE(Variations()->tbVariationSteps->value(), 5);
+    QCOMPARE(Blend()->BlendPath, 2);
+
+    // A page made after the palette has colours and another background was chosen shows both.
+    w.reset();
+    testsupport::ForgetStoredState();
+    w = std::make_unique<TfrmMain>();
+    Fill(Three);
+    w->SetAsBackgroundColor(RGB(1, 2, 3));
+    QCOMPARE(w->Theme().Background, RGB(1, 2, 3));
+    QCOMPARE(Variations()->ColorVariations->Count(), 3);
+    QCOMPARE(Variations()->ColorVariations->Item(2)->Color(), RGB(128, 128, 128));
+    QCOMPARE(Variations()->ColorVariations->Color(), RGB(1, 2, 3));
+    QCOMPARE(Blend()->SwatchGrid->Color(), RGB(1, 2, 3));
 }
 
 void TestWorkPages::webSafePicker()
