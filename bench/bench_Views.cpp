@@ -6,6 +6,7 @@
 #include "SwatchPalette.h"
 
 #include "BenchApplication.h"
+#include "PaintLoop.h"
 
 #include <QApplication>
 
@@ -51,12 +52,7 @@ void BM_WheelFullPaint(benchmark::State& state)
     TColorWheel wheel;
     wheel.resize(225, 225);
     wheel.SetSaturation(0.6);
-    QImage image;
-    int i = 0;
-    for (auto _ : state) {
-        wheel.SetBrightness(0.5 + (i++ % 2) * 0.25);
-        wheel.DrawTo(image);
-    }
+    PaintLoop(state, wheel, [&](int i) { wheel.SetBrightness(0.5 + (i % 2) * 0.25); });
 }
 BENCHMARK(BM_WheelFullPaint)->Unit(benchmark::kMillisecond);
 
@@ -66,14 +62,8 @@ void BM_WheelDragRepaint(benchmark::State& state)
     EnsureApplication();
     TColorWheel wheel;
     wheel.resize(225, 225);
-    QImage image;
-    wheel.DrawTo(image);
-    int i = 0;
-    for (auto _ : state) {
-        wheel.SetFromPoint(40 + i % 150, 60 + (i * 7) % 120);
-        wheel.DrawTo(image);
-        ++i;
-    }
+    wheel.RebuildImage();
+    PaintLoop(state, wheel, [&](int i) { wheel.SetFromPoint(40 + i % 150, 60 + (i * 7) % 120); });
 }
 BENCHMARK(BM_WheelDragRepaint)->Unit(benchmark::kMillisecond);
 
@@ -84,12 +74,7 @@ void BM_SelectorFullPaint(benchmark::State& state)
     TColorSelector selector;
     selector.resize(31, 235);
     selector.SetGradientType(gtHSB_S);
-    QImage image;
-    int i = 0;
-    for (auto _ : state) {
-        selector.SetColorHSB(i++ % 360, 0.7, 0.9);
-        selector.DrawTo(image);
-    }
+    PaintLoop(state, selector, [&](int i) { selector.SetColorHSB(i % 360, 0.7, 0.9); });
 }
 BENCHMARK(BM_SelectorFullPaint)->Unit(benchmark::kMillisecond);
 
@@ -101,12 +86,7 @@ void BM_SwatchesFullPaint(benchmark::State& state)
     swatches.SetSwatchCount(12);
     swatches.SetOutline(true);
     swatches.SetTransferMode(true);
-    QImage image;
-    int i = 0;
-    for (auto _ : state) {
-        swatches.SetHSB(i++ % 360, 0.8, 0.9);
-        swatches.DrawTo(image);
-    }
+    PaintLoop(state, swatches, [&](int i) { swatches.SetHSB(i % 360, 0.8, 0.9); });
 }
 BENCHMARK(BM_SwatchesFullPaint)->Unit(benchmark::kMillisecond);
 
@@ -120,9 +100,7 @@ void BM_PaletteFullPaint(benchmark::State& state)
     for (int i = 0; i < 16; ++i)
         palette.AddColor(RGB(i * 15, 255 - i * 15, 128));
     palette.SetSelectedSwatch(3);
-    QImage image;
-    for (auto _ : state)
-        palette.DrawTo(image);
+    PaintLoop(state, palette);
 }
 BENCHMARK(BM_PaletteFullPaint)->Unit(benchmark::kMillisecond);
 

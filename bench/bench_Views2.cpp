@@ -10,6 +10,7 @@
 #include "TestPattern.h"
 
 #include "BenchApplication.h"
+#include "PaintLoop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,12 +30,7 @@ void BM_VariationsFullPaint(benchmark::State& state)
     v.SetSteps(16);
     for (int i = 0; i < 16; ++i)
         v.AddColor(RGB(i * 15, 200 - i * 10, 60 + i * 5));
-    QImage image;
-    int i = 0;
-    for (auto _ : state) {
-        v.SetVariationType(static_cast<TVariationType>(i++ % VariationTypeCount));
-        v.DrawTo(image);
-    }
+    PaintLoop(state, v, [&](int i) { v.SetVariationType(static_cast<TVariationType>(i % VariationTypeCount)); });
 }
 BENCHMARK(BM_VariationsFullPaint)->Unit(benchmark::kMillisecond);
 
@@ -46,12 +42,7 @@ void BM_TestPatternFullPaint(benchmark::State& state)
     t.resize(270, 170);
     t.SetBorder(true);
     t.SetRegionOutline(true);
-    QImage image;
-    int i = 0;
-    for (auto _ : state) {
-        t.SetTestPattern(1 + i++ % TTestPattern::LayoutCount);
-        t.DrawTo(image);
-    }
+    PaintLoop(state, t, [&](int i) { t.SetTestPattern(1 + i % TTestPattern::LayoutCount); });
 }
 BENCHMARK(BM_TestPatternFullPaint)->Unit(benchmark::kMillisecond);
 
@@ -62,9 +53,7 @@ void BM_WebSafePickerFullPaint(benchmark::State& state)
     p.SetColumns(6);
     p.SetRows(1);
     p.SetShowFixedColors(true);
-    QImage image;
-    for (auto _ : state)
-        p.DrawTo(image);
+    PaintLoop(state, p);
 }
 BENCHMARK(BM_WebSafePickerFullPaint)->Unit(benchmark::kMillisecond);
 
@@ -79,13 +68,10 @@ void BM_BlendGridFullPaint(benchmark::State& state)
     g.SetDefaultRowHeight(20);
     g.SetCell3D(false);
     g.SetCellSpace(1);
-    QImage image;
-    int i = 0;
-    for (auto _ : state) {
-        BlendColors(g.Colors(), RGB(255, 0, 0), RGB(0, i++ % 256, 255), bpCounterClockwise, 256, true);
+    PaintLoop(state, g, [&](int i) {
+        BlendColors(g.Colors(), RGB(255, 0, 0), RGB(0, i % 256, 255), bpCounterClockwise, 256, true);
         g.UpdateGridSize(false);
-        g.DrawTo(image);
-    }
+    });
 }
 BENCHMARK(BM_BlendGridFullPaint)->Unit(benchmark::kMillisecond);
 
@@ -96,9 +82,7 @@ void BM_OpenPreviewFullPaint(benchmark::State& state)
     g.resize(200, 157);
     for (int i = 0; i < 16; ++i)
         g.AddColor(RGB(i * 16, 128, 255 - i * 16));
-    QImage image;
-    for (auto _ : state)
-        g.DrawTo(image);
+    PaintLoop(state, g);
 }
 BENCHMARK(BM_OpenPreviewFullPaint)->Unit(benchmark::kMillisecond);
 
@@ -107,12 +91,7 @@ void BM_SwatchButtonPaint(benchmark::State& state)
     EnsureApplication();
     TColorSwatchButton b;
     b.resize(25, 25);
-    QImage image;
-    int i = 0;
-    for (auto _ : state) {
-        b.SetSelectionColor(i++ % 2 ? RGB(255, 0, 0) : clBtnFace);
-        b.DrawTo(image);
-    }
+    PaintLoop(state, b, [&](int i) { b.SetSelectionColor(i % 2 ? RGB(255, 0, 0) : clBtnFace); });
 }
 BENCHMARK(BM_SwatchButtonPaint)->Unit(benchmark::kMillisecond);
 

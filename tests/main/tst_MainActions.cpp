@@ -227,8 +227,8 @@ void TestMainActions::mainMenu()
         "New|&Open...|&Reopen>|-|&Save...|Save &As...|Re&vert|Export|-|Exit",
         "Undo|Redo|-|Copy special...|Copy Base Color Value|Paste Hex Color Value|-|Settings...",
         "Matching Colors|Color Variations|Test Pattern|Color Blender|Color Composer",
-        "Sort>|Snap to 256 Color Web-Safe Palette|Snap to 4096 Color Web-Smart Palette|Remove Duplicate Colors|"
-        "Remove Similar Colors...|-|Clear All",
+        ("Sort>|Snap to 256 Color Web-Safe Palette|Snap to 4096 Color Web-Smart Palette|Remove Duplicate Colors|"
+         "Remove Similar Colors...|-|Clear All"),
         " &Formula Editor...|InstalledFormulae>",
         "Tintora &Help|-|&Tip of the Day|-|Tintora on the &Web|-|Check For &Update|Online Support|-|About...",
     };
