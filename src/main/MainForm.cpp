@@ -137,7 +137,6 @@ QPixmap DrawIcon(const std::function<void(QPainter&)>& draw, int size = 16)
 TfrmMain::TfrmMain(QWidget* parent, TFormulaPreload* formulas)
     : QMainWindow(parent)
 {
-
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tintora"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -228,7 +227,6 @@ TfrmMain::TfrmMain(QWidget* parent, TFormulaPreload* formulas)
     new TWindowCycle(this);
     InstallMainActions(*this);
     new TSchemeAnalyzerHost(*this);
-
 }
 
 TfrmMain::~TfrmMain()
@@ -387,9 +385,9 @@ TMainPage* TfrmMain::CreatePage(TPage page)
 {
     switch (page) {
     case pgColorSelector: return FMatching = new TMatchingPage(*this);
-    case pgTestPatterns:  return new TTestPatternsPage(*this);
-    case pgVariations:  return new TVariationsPage(*this);
-    case pgBlender:  return new TBlendPage(*this);
+    case pgTestPatterns: return new TTestPatternsPage(*this);
+    case pgVariations: return new TVariationsPage(*this);
+    case pgBlender: return new TBlendPage(*this);
     }
     return nullptr;
 }
@@ -415,9 +413,7 @@ TMainPage* TfrmMain::Page(TPage page)
 
 void TfrmMain::SetUpLatePage(TMainPage& page)
 {
-    QPalette pal = FPages->palette();
-    pal.setColor(QPalette::Window, ToQColor(FTheme.Background));
-    ApplyThemeTo(page, pal);
+    ApplyThemeTo(page);
     if (FDragDrop)
         page.AttachDocument(Document->Document(), *FDragDrop);
     if (Document && Document->Loaded())
@@ -750,22 +746,28 @@ void TfrmMain::ApplyBackground()
     (FTheme.CustomButtonDown ? btnCustomBg : btnGray)->setChecked(true);
     // The window's colour: the top panel and every page; the texts of the pages' labels,
     // radio buttons and check boxes take the contrast colour.
-    QPalette pal = FPages->palette();
-    pal.setColor(QPalette::Window, ToQColor(FTheme.Background));
+    const QPalette pal = ThemePalette();
     for (QWidget* area : {static_cast<QWidget*>(FTopPanel), static_cast<QWidget*>(FPages)}) {
         area->setAutoFillBackground(true);
         area->setPalette(pal);
     }
     for (TMainPage* page : FPageList)
         if (page)
-            ApplyThemeTo(*page, pal);
+            ApplyThemeTo(*page);
     SwatchPalette->SetColor(FTheme.Background);
     SwatchPalette->SetFontColor(FTheme.Contrast);
 }
 
-void TfrmMain::ApplyThemeTo(TMainPage& page, const QPalette& pal)
+QPalette TfrmMain::ThemePalette() const
 {
-    page.setPalette(pal);
+    QPalette pal = FPages->palette();
+    pal.setColor(QPalette::Window, ToQColor(FTheme.Background));
+    return pal;
+}
+
+void TfrmMain::ApplyThemeTo(TMainPage& page)
+{
+    page.setPalette(ThemePalette());
     QList<QWidget*> texts;
     for (QLabel* l : page.findChildren<QLabel*>())
         texts << l;

@@ -179,7 +179,9 @@ private:
     // A page created after start-up gets what the start-up steps already gave the others:
     // the theme, the palette document, the settings read.
     void SetUpLatePage(TMainPage& page);
-    void ApplyThemeTo(TMainPage& page, const QPalette& pal);
+    // The window colour of the top panel and the pages.
+    QPalette ThemePalette() const;
+    void ApplyThemeTo(TMainPage& page);
     void CreateStatusMenu();
     void CreatePaletteMenu();
     TDocumentHost DocumentHost();
