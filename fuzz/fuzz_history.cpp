@@ -6,11 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzStartQt();
-    return 0;
-}
+TINTORA_FUZZ_WITH_QT()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -3,11 +3,7 @@
 #include "FuzzInput.h"
 #include "SpecSheet.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzStartQt();
-    return 0;
-}
+TINTORA_FUZZ_WITH_QT()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
